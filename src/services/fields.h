@@ -1,0 +1,60 @@
+#pragma once
+// Value tables as data, and the walker that turns a field's bits into its text.
+//
+// A table is an array of rows: the field's bits as text ("0101") and the two value
+// texts. A row whose bits are kAnyValue is the table's default: it matches any value
+// the rows before it do not. One rule holds for every decoder when a table has no
+// text for a field:
+//  - the field's bits are absent (the contents end before it): absentText();
+//  - the value has no row and the table no default: unlistedText(), which shows the
+//    field's bits and says that the value is not in the table.
+// No text of another field or parameter can ever stand in for either.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "services/cut.h"
+#include "services/text.h"
+
+namespace velmora {
+
+struct Row {
+    std::string_view bits;
+    Text text;
+};
+
+inline constexpr std::string_view kAnyValue = "*";
+
+// How a decoder writes its value texts: the blanks that open them (two in the ISUP
+// parameter decoders, one elsewhere) and, for ISUP indicator fields, the octet's
+// bit letters shown before the bits ("BA").
+struct FieldStyle {
+    int blanks = 1;
+    std::string_view letters = {};
+};
+
+inline constexpr FieldStyle kIsupStyle{2, {}};
+inline constexpr FieldStyle kQ931Style{1, {}};
+
+inline constexpr Text kAbsentValue = {"field absent", "поле отсутствует"};
+inline constexpr Text kUnlistedValue = {"value not in the table", "значение не предусмотрено"};
+
+// The bits of a field of `width` characters from `start` (1-based) of `bits`; empty
+// when the string ends before the field is complete.
+constexpr std::string_view fieldBits(std::string_view bits, long long start, long long width) {
+    const std::string_view f = mid(bits, start, width);
+    return len(f) == width ? f : std::string_view{};
+}
+
+// The row that `bits` selects, or nullptr. An empty field matches no row.
+const Row* findRow(std::span<const Row> rows, std::string_view bits);
+
+// "  field absent" in the decoder's blank style.
+std::string absentText(Lang lang, FieldStyle style);
+// "  (BA=11) value not in the table" in the decoder's blank style.
+std::string unlistedText(Lang lang, std::string_view bits, FieldStyle style);
+
+// The value text of a field: its row's text, or the rule above.
+std::string valueText(Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style);
+
+}  // namespace velmora

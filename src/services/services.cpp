@@ -1,0 +1,106 @@
+#include "services/services.h"
+
+#include "services/cut.h"
+
+namespace velmora {
+
+namespace {
+
+std::string_view nibbleBits(char c) {
+    static constexpr std::string_view kBits[16] = {
+        "0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
+        "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
+    if (c >= '0' && c <= '9') return kBits[c - '0'];
+    if (c >= 'A' && c <= 'F') return kBits[c - 'A' + 10];
+    return {};  // the run hands the decoders nothing but these sixteen digits
+}
+
+int octetValue(std::string_view bits8) {
+    int v = 0;
+    for (char b : bits8) v = v * 2 + (b == '1' ? 1 : 0);
+    return v;
+}
+
+}  // namespace
+
+void BIN(DECODER& d, std::string hex) {
+    d.BITS.clear();
+    d.BITS.reserve(hex.size() * 4);
+    for (char c : hex) d.BITS += nibbleBits(c);
+}
+
+void dlina(DECODER& d, std::string octet) {
+    if (octet.size() < 2) return;
+    d.PARAM = octet;
+    BIN(d, std::move(octet));
+    d.DLEN = 2LL * octetValue(left(d.BITS, 8));
+}
+
+void IA5(DECODER& d, std::string hex) {
+    d.IA5TEXT.clear();
+    d.PARAM = hex;
+    BIN(d, std::move(hex));
+    const long long octets = len(d.PARAM) / 2;
+    for (long long k = 0; k < octets; ++k) {
+        const std::string_view group = mid(d.BITS, 8 * k + 1, 8);
+        d.CODE = std::string(group);
+        appendUtf8(d.IA5TEXT, cp1251ToUnicode(static_cast<unsigned char>(octetValue(group))));
+    }
+}
+
+void subEND(DECODER& d, std::string) {
+    addLine(d, pick(d.lang(), {" END OF PARAMETERS", " КОНЕЦ ПАРАМЕТРОВ"}));
+}
+
+void addLine(DECODER& d, std::string_view line) {
+    d.OUTTEXT += line;
+    d.OUTTEXT += kCrLf;
+}
+
+void MISTAKE(DECODER& d, std::string contents) {
+    TextBoxState& box = d.txtMessage();
+    if (d.optSINGLE()) {
+        // Walk back from the end of the typed text over as many digits as the
+        // contents hold; blanks and line breaks inside are taken along.
+        const long long wanted = len(contents);
+        if (wanted == 0) return;
+        const std::u32string text = toU32(box.text);
+        long long counted = 0;
+        long long walked = 0;
+        for (auto it = text.rbegin(); it != text.rend(); ++it) {
+            ++walked;
+            if (*it == U'\n' || *it == U'\r' || *it == U' ') continue;
+            if (++counted == wanted) {
+                box.selStart = static_cast<long long>(text.size()) - walked;
+                box.selLength = walked;
+                return;
+            }
+        }
+        return;  // the text ran out first: nothing selected
+    }
+    if (d.optINPUT()) {
+        // The report run records where the message stands: select it whole.
+        if (d.MSGFIRST > 0) {
+            d.ERRPOS = d.MSGFIRST;
+            box.selStart = d.MSGFIRST - 1;
+            box.selLength = d.MSGLAST >= d.MSGFIRST ? d.MSGLAST - d.MSGFIRST + 1 : 0;
+        } else {
+            // No recorded position (a message not taken from the report text):
+            // the run must still stop after it.
+            d.ERRPOS = 1;
+        }
+        d.INFORM().loaded = true;
+        d.INFORM().visible = false;
+    }
+}
+
+void lengthFault(DECODER& d, Text title, std::string contents) {
+    d.platform().msgBox(pick(d.lang(), kLengthFaultPrompt), BoxStyle::Exclamation, pick(d.lang(), title));
+    MISTAKE(d, std::move(contents));
+}
+
+void octetFault(DECODER& d, Text title, Text prompt) {
+    d.platform().msgBox(pick(d.lang(), prompt), BoxStyle::Exclamation, pick(d.lang(), title));
+}
+
+}  // namespace velmora

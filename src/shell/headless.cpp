@@ -1,0 +1,118 @@
+#include "shell/headless.h"
+
+#include "platform/scripted.h"
+#include "shell/shell.h"
+
+namespace velmora {
+
+namespace {
+constexpr std::string_view kUsage =
+    "usage: velmora-cli [--type isup|dss1] [--lang ru|en] [--report FILE] [--output FILE] [--keep] [HEX...]\n";
+
+struct Options {
+    MsgType type = MsgType::Isup;
+    Lang lang = Lang::Ru;
+    std::string report;
+    std::string output;
+    bool keep = false;
+    std::vector<std::string> hex;
+};
+
+// Parses the arguments; false for bad usage (with the reason in `why`).
+bool parse(const std::vector<std::string>& args, Options& o, std::string& why) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                why = "missing value after " + a;
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--type") {
+            if (!value(v)) return false;
+            if (v == "isup") o.type = MsgType::Isup;
+            else if (v == "dss1") o.type = MsgType::Dss1;
+            else { why = "unknown type " + v; return false; }
+        } else if (a == "--lang") {
+            if (!value(v)) return false;
+            if (v == "ru") o.lang = Lang::Ru;
+            else if (v == "en") o.lang = Lang::En;
+            else { why = "unknown language " + v; return false; }
+        } else if (a == "--report") {
+            if (!value(o.report)) return false;
+            if (o.report.empty()) { why = "empty report path"; return false; }
+        } else if (a == "--output") {
+            if (!value(o.output)) return false;
+            if (o.output.empty()) { why = "empty output path"; return false; }
+        } else if (a == "--keep") {
+            o.keep = true;
+        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            why = "unknown option " + a;
+            return false;
+        } else {
+            o.hex.push_back(a);
+        }
+    }
+    if (!o.report.empty() && !o.hex.empty()) {
+        why = "give either --report or a typed message, not both";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+int runHeadless(const std::vector<std::string>& args, std::string& out, std::string& err) {
+    Options o;
+    std::string why;
+    if (!parse(args, o, why)) {
+        err += "velmora-cli: " + why + "\n";
+        err += kUsage;
+        return 2;
+    }
+
+    ScriptedPlatform platform;
+    bool exclamation = false;
+    platform.onBox = [&](const RecordedBox& box) {
+        err += "[";
+        err += shownTitle(box.title);
+        err += "] ";
+        err += box.prompt;
+        err += "\n";
+        if (box.style == BoxStyle::Exclamation) exclamation = true;
+    };
+
+    DECODER d(platform);
+    // The user's choices, made through the window's own handlers.
+    if (o.type == MsgType::Dss1) optDSS_Click(d);
+    if (o.lang == Lang::En) optE_Click(d);
+    if (!o.output.empty()) {
+        optOUTPUT_Click(d);
+        platform.dialogAnswers.push_back(o.output);
+        cmdSel_Click(d);
+    }
+    if (o.keep) chkKeep_Click(d);
+    if (!o.report.empty()) {
+        optINPUT_Click(d);
+        platform.dialogAnswers.push_back(o.report);
+        cmdINPUT_Click(d);
+    } else {
+        std::string typed;
+        for (const std::string& h : o.hex) {
+            if (!typed.empty()) typed += ' ';
+            typed += h;
+        }
+        d.txtMessage().text = typed;
+    }
+
+    cmdAs_Click(d);
+
+    // Screen output: the window's final text. File output whose write failed shows
+    // the decoded text in the window instead; that goes out too.
+    if (d.optS() || d.INFORM().visible) out += d.INFORM().text;
+    return exclamation ? 1 : 0;
+}
+
+}  // namespace velmora

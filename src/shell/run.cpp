@@ -1,0 +1,134 @@
+// The decode run: typed input, the output step and the routing to the window or a file.
+#include "edss1/edss1.h"
+#include "isup/isup.h"
+#include "services/cut.h"
+#include "shell/common.h"
+#include "shell/files.h"
+#include "shell/shell.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kBadCharPrompt = "Допустимые информационные символы: 0-9, A-F";
+constexpr std::string_view kBadCharTitle = "Некорректный ввод сообщения";
+constexpr std::string_view kScreenFullPrompt = " Размер данных не должен превышать 34 КБ";
+constexpr std::string_view kScreenFullTitle = "  Превышение объема информации";
+
+// Trims leading and trailing blanks (blanks only, not tabs or line breaks).
+std::string trimBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(' ');
+    return std::string(s.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+bool screenFull(DECODER& d) {
+    if (!d.optS() || static_cast<long long>(charCount(d.INFORM().text)) <= kScreenLimit) return false;
+    d.platform().msgBox(kScreenFullPrompt, BoxStyle::Exclamation, kScreenFullTitle);
+    return true;
+}
+
+namespace {
+
+// Steps 8 to 13 of the run for a typed message.
+void typedRun(DECODER& d) {
+    TextBoxState& box = d.txtMessage();
+    setBoxText(box, trimBlanks(box.text));
+
+    std::string hex;
+    hex.reserve(box.text.size());
+    for (char c : box.text)
+        if (c != ' ' && c != '\r' && c != '\n') hex += c;
+    d.MSGHEX = upperAscii(hex);
+
+    for (char32_t c : toU32(d.MSGHEX)) {
+        d.FLD[1].clear();
+        appendUtf8(d.FLD[1], c);
+        if (c >= 0x80 || !isHexDigit(static_cast<char>(c))) {
+            d.platform().msgBox(kBadCharPrompt, BoxStyle::Exclamation, kBadCharTitle);
+            d.ctl.focus = Control::txtMessage;
+            d.MSGHEX.clear();
+            return;
+        }
+    }
+
+    if (d.optOUTPUT() && d.ctl.optOUTPUTTip.empty()) {
+        d.platform().msgBox(kChooseOutputPrompt, BoxStyle::Information, "");
+        d.MSGHEX.clear();
+        return;
+    }
+
+    d.MSGFIRST = 0;
+    d.MSGLAST = 0;
+    decodeMessage(d);
+
+    if (!screenFull(d)) outputStep(d);
+}
+
+}  // namespace
+
+
+void decodeMessage(DECODER& d) {
+    if (d.optSS7()) {
+        if (d.isupDecoder) d.isupDecoder(d, d.MSGHEX);
+        else DEC_SS(d, d.MSGHEX);
+    } else if (d.optDSS()) {
+        if (d.dss1Decoder) d.dss1Decoder(d, d.MSGHEX);
+        else DEC_DSS(d, d.MSGHEX);
+    }
+    d.MSGHEX.clear();
+}
+
+bool outputStep(DECODER& d) {
+    OutputWindowState& w = d.INFORM();
+    if (d.optS()) {
+        loadOutputWindow(d);
+        w.visible = true;
+        if (d.chkKeep() == 1)
+            w.text += d.OUTTEXT;
+        else
+            w.text = d.OUTTEXT;
+        return true;
+    }
+    if (!d.optOUTPUT()) return true;
+    loadOutputWindow(d);
+    w.visible = false;
+    const std::string& path = d.ctl.optOUTPUTTip;
+    const FileResult r = writeFile(path, d.OUTTEXT + std::string(kCrLf), d.chkKeep() == 1);
+    if (r.ok) return true;
+    // Nothing decoded is lost: the text goes to the output window instead.
+    d.platform().msgBox("Невозможно записать файл \"" + path + "\": " + r.reason +
+                            ". Декодированный текст выведен в окно INFO.",
+                        BoxStyle::Exclamation, "");
+    w.visible = true;
+    if (d.chkKeep() == 1)
+        w.text += d.OUTTEXT;
+    else
+        w.text = d.OUTTEXT;
+    return false;
+}
+
+void cmdAs_Click(DECODER& d) {
+    d.ctl.focus = Control::txtMessage;
+    loadOutputWindow(d);
+    d.INFORM().fontPoints = 10;
+    d.INFORM().color = 0x0000FF;
+    setWait(d, true);
+    d.ERRPOS = 0;
+    d.OUTTEXT.clear();
+    if (d.optS() && d.chkKeep() == 0) d.INFORM().text.clear();
+
+    if (d.optSINGLE())
+        typedRun(d);
+    else if (d.optINPUT())
+        reportRun(d);
+
+    setWait(d, false);
+}
+
+void cmdAs_KeyPress(DECODER& d, int) { cmdAs_Click(d); }
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+#pragma once
+// The main window's logic, with no GUI in it: the handlers of every control, the
+// decode run, the report intake and the output routing. The Qt views call these
+// handlers and mirror the model in DECODER::ctl.
+#include <string>
+#include <string_view>
+
+#include "services/decoder.h"
+
+namespace velmora {
+
+// ---- Main window DECODER ----------------------------------------------------
+void Form_Activate(DECODER& d);
+void Form_Click(DECODER& d);
+void chkKeep_Click(DECODER& d);  // the click toggles "Keep data"
+void optSS7_Click(DECODER& d);
+void optDSS_Click(DECODER& d);
+void optDSS_KeyPress(DECODER& d, int key);
+void optE_Click(DECODER& d);
+void optE_KeyPress(DECODER& d, int key);
+void optR_Click(DECODER& d);
+void optR_KeyPress(DECODER& d, int key);
+void optSINGLE_Click(DECODER& d);
+void optSINGLE_KeyPress(DECODER& d, int key);
+void optINPUT_Click(DECODER& d);
+void optINPUT_KeyPress(DECODER& d, int key);
+void optS_Click(DECODER& d);
+void optS_KeyPress(DECODER& d, int key);
+void optOUTPUT_Click(DECODER& d);
+void optOUTPUT_KeyPress(DECODER& d, int key);
+void cmdSel_Click(DECODER& d);
+void cmdSel_KeyPress(DECODER& d, int key);
+void cmdINPUT_Click(DECODER& d);
+void cmdINPUT_KeyPress(DECODER& d, int key);
+void cmdAs_Click(DECODER& d);  // the decode run
+void cmdAs_KeyPress(DECODER& d, int key);
+void cmdCancel_Click(DECODER& d);
+void cmdCancel_KeyPress(DECODER& d, int key);
+void itmProgram_Click(DECODER& d);
+void itmAuthor_Click(DECODER& d);
+
+// ---- The decode run's parts -------------------------------------------------
+// Decodes MSGHEX with the chosen protocol's decoder, then empties MSGHEX.
+void decodeMessage(DECODER& d);
+// Shows OUTTEXT in the output window or writes it to the output file. False when
+// the file could not be written (the run then ends).
+bool outputStep(DECODER& d);
+// With screen output: true, after the " Размер данных ..." box, when the output
+// window already holds more than 32000 characters.
+bool screenFull(DECODER& d);
+// The report path of the run (File input).
+void reportRun(DECODER& d);
+// Reads the report at `path` into txtMessage (the 64000-character limit applies).
+void loadReport(DECODER& d, const std::string& path);
+
+// ---- Output window INFORM ---------------------------------------------------
+void loadOutputWindow(DECODER& d);  // created on first use: Form_Load
+void INFORM_Form_Resize(DECODER& d);
+void Slid_Change(DECODER& d, int value);
+
+// ---- Help, sample-report and About windows ---------------------------------
+void RRN_Click(DECODER& d);
+void Image1_Click(DECODER& d);
+// Text box size in a window: the window's size less the margin, never negative.
+long long fitted(long long windowSize, long long margin);
+
+// ---- Fixed texts ------------------------------------------------------------
+inline constexpr long long kScreenLimit = 32000;   // characters in the output window
+inline constexpr long long kReportLimit = 64000;   // characters in a report
+std::string_view sampleReport();  // the "RRN=121" sample, lines ending in CR LF
+
+}  // namespace velmora

@@ -1,0 +1,13 @@
+# Runs velmora-cli as a user does: bad usage exits 2, a typed run exits 0.
+execute_process(COMMAND ${CLI} --lang xx RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "bad usage gave exit status ${rc}, not 2")
+endif()
+execute_process(COMMAND ${CLI} --lang en C581400030D3000616140129010100 RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "typed run gave exit status ${rc}")
+endif()
+execute_process(COMMAND ${CLI} --lang en C5G1 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Некорректный ввод сообщения")
+  message(FATAL_ERROR "refused run gave exit status ${rc} and '${err}'")
+endif()

@@ -1,0 +1,288 @@
+// Report intake: loading, the tokenizer, the close of each message, the stop after
+// a faulty message, and "Keep data" per message.
+#include <gtest/gtest.h>
+
+#include "services/services.h"
+#include "shell/shell.h"
+#include "support.h"
+
+namespace velmora {
+namespace {
+
+const std::vector<std::string> kSampleMessages = {
+    "C501402030D300010060000A00020A08831094755634120F0A070313941511223308010000FFFFFF",
+    "C581400030D3000616140129010100FF",
+    "C581400030D30009012D02010000FFFF",
+    "C581400030D3000C0200028090FFFFFF",
+    "C501402030D3001000FFFFFFFFFFFFFF",
+};
+
+struct ReportRun : ::testing::Test {
+    test::Bench b;
+    test::TempDir dir;
+    DECODER& d = b.d;
+    std::vector<std::string> messages;
+    std::vector<std::string> echoes;
+    // The message whose decode finds a length fault (its last four digits).
+    std::string faulty;
+
+    void SetUp() override {
+        d.isupDecoder = [this](DECODER& dd, std::string m) {
+            messages.push_back(m);
+            echoes.push_back(dd.MSGECHO);
+            addLine(dd, "MSG" + dd.MSGECHO);
+            if (m == faulty) lengthFault(dd, {"E", "Э"}, m.substr(m.size() - 4));
+        };
+    }
+    void load(const std::string& text) {
+        optINPUT_Click(d);
+        b.platform.dialogAnswers.push_back(dir.write("report.txt", text));
+        cmdINPUT_Click(d);
+    }
+    void run(const std::string& text) {
+        load(text);
+        cmdAs_Click(d);
+    }
+};
+
+TEST_F(ReportRun, SampleReportYieldsItsFiveMessagesInOrder) {
+    run(std::string(sampleReport()));
+    EXPECT_EQ(messages, kSampleMessages);
+    EXPECT_EQ(echoes[1], " C581400030D30006 16140129010100FF ");
+    EXPECT_EQ(echoes[0],
+              " C501402030D30001 0060000A00020A08 831094755634120F 0A07031394151122 3308010000FFFFFF ");
+    std::string all;
+    for (const std::string& e : echoes) all += "MSG" + e + "\r\n";
+    EXPECT_EQ(d.INFORM().text, all);
+    EXPECT_TRUE(b.platform.boxes.empty());
+    EXPECT_EQ(d.MSGHEX, "");
+}
+
+TEST_F(ReportRun, WordsAndMessageEnds) {
+    struct Case {
+        std::string name, text;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"text ends right after a block", "ACM\r\n0123456789ABCDEF FEDCBA9876543210",
+         {"0123456789ABCDEFFEDCBA9876543210"}},
+        {"a long word right after the blocks", "0123456789abcdef UNSOLICITEDREPORTNO",
+         {"0123456789ABCDEF"}},
+        {"slash after two digits: they open the next message", "12/4567890ABCDEF 0123456789ABCDEF Y",
+         {"120123456789ABCDEF"}},
+        {"slash after four digits: a message of its own", "1234/567890ABCDE X 0123456789ABCDEF Y",
+         {"1234", "0123456789ABCDEF"}},
+        {"slash after three digits: they stay pending", "123/567890ABCDEF 0123456789ABCDEF Y",
+         {"1230123456789ABCDEF"}},
+        {"header word of 16 characters is dropped", "OBSERVATION/CALL 0123456789ABCDEF",
+         {"0123456789ABCDEF"}},
+        {"a tab is part of a word", "0123456789ABCDE\tF 0123456789ABCDEF X", {"0123456789ABCDEF"}},
+        {"two pending digits are closed by a short word", "12/4567890ABCDEF X 0123456789ABCDEF Y",
+         {"12", "0123456789ABCDEF"}},
+        {"a character of code 3 separates words", std::string("0123456789ABCDEF\x03") + "FEDCBA9876543210",
+         {"0123456789ABCDEFFEDCBA9876543210"}},
+        {"a last remnant shorter than 16 is dropped", "0123456789ABCDEF X 0123", {"0123456789ABCDEF"}},
+        {"no blocks at all", "UNSOLICITED REPORT NO = 00121", {}},
+        {"empty report", "", {}},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        run(c.text);
+        EXPECT_EQ(messages, c.want) << c.name;
+    }
+}
+
+TEST_F(ReportRun, EchoBlocksRoundHalfToEven) {
+    run("0123456789ABCDEF 0123456789ABCDEF 01234567/XXXXXXX END");
+    ASSERT_EQ(echoes.size(), 1u);
+    // 40 digits: three blocks, the last of 8, nothing after them.
+    EXPECT_EQ(echoes[0], " 0123456789ABCDEF 0123456789ABCDEF 01234567");
+    echoes.clear();
+    run("0123456789ABCDEF 0123456789ABCDEF END");
+    EXPECT_EQ(echoes[0], " 0123456789ABCDEF 0123456789ABCDEF ");
+    echoes.clear();
+    run("0123456789ABCDEF 01234567/XXXXXXX END");  // 24 digits: 1.5 rounds to 2
+    EXPECT_EQ(echoes[0], " 0123456789ABCDEF 01234567 ");
+}
+
+TEST_F(ReportRun, KeepDataCollectsMessageByMessage) {
+    const std::string text = "A 0123456789ABCDEF B FEDCBA9876543210 C";
+    run(text);
+    EXPECT_EQ(d.INFORM().text, "MSG 0123456789ABCDEF \r\nMSG FEDCBA9876543210 \r\n");
+    chkKeep_Click(d);
+    cmdAs_Click(d);
+    EXPECT_EQ(d.INFORM().text, "MSG 0123456789ABCDEF \r\nMSG FEDCBA9876543210 \r\n"
+                               "MSG 0123456789ABCDEF \r\nMSG FEDCBA9876543210 \r\n");
+}
+
+TEST_F(ReportRun, KeepDataWritesEachMessageOnce) {
+    // The second message adds no line (another protocol's message, say).
+    d.isupDecoder = [](DECODER& dd, std::string m) {
+        if (m[0] == '1') addLine(dd, "MSG " + m.substr(0, 4));
+    };
+    const std::string out = dir.file("out.txt");
+    optOUTPUT_Click(d);
+    b.platform.dialogAnswers.push_back(out);
+    cmdSel_Click(d);
+    chkKeep_Click(d);
+    run("A 1123456789ABCDEF B 2123456789ABCDEF C 3123456789ABCDEF D");
+    EXPECT_EQ(test::readAll(out), "MSG 1123\r\n\r\n");
+    d.isupDecoder = [](DECODER& dd, std::string m) {
+        if (m[0] != '2') addLine(dd, "MSG " + m.substr(0, 4));
+    };
+    cmdAs_Click(d);
+    EXPECT_EQ(test::readAll(out), "MSG 1123\r\n\r\nMSG 1123\r\n\r\nMSG 3123\r\n\r\n");
+}
+
+TEST_F(ReportRun, FaultyMessageIsSelectedAndEndsTheRun) {
+    faulty = kSampleMessages[2];
+    const std::string report(sampleReport());
+    run(report);
+    EXPECT_EQ(messages.size(), 3u);
+    ASSERT_EQ(b.platform.boxes.size(), 1u);
+    EXPECT_EQ(b.platform.boxes[0].title, "Э");
+    EXPECT_FALSE(d.INFORM().visible);
+    EXPECT_EQ(d.INFORM().text, "MSG" + echoes[0] + "\r\nMSG" + echoes[1] + "\r\n");
+    const auto at = report.find("C581400030D30009");
+    EXPECT_EQ(d.ERRPOS, static_cast<long long>(at) + 1);
+    EXPECT_EQ(d.txtMessage().selStart, static_cast<long long>(at));
+    EXPECT_EQ(d.txtMessage().selLength, 33) << "both blocks and the blank between them";
+    EXPECT_FALSE(d.ctl.waitPointer);
+}
+
+TEST_F(ReportRun, FaultSelectsTheFaultyMessageItself) {
+    // Same first block as the message before it, lower case, after Cyrillic text.
+    const std::string text = "Отчёт 0123456789abcdef 1111111111111111 X\r\n"
+                             "0123456789abcdef 2222222222222222 X";
+    faulty = "0123456789ABCDEF2222222222222222";
+    run(text);
+    const long long at = 43;  // characters, not bytes
+    EXPECT_EQ(d.ERRPOS, at + 1);
+    EXPECT_EQ(d.txtMessage().selStart, at);
+    EXPECT_EQ(d.txtMessage().selLength, 33);
+    EXPECT_EQ(d.INFORM().text, "MSG 0123456789ABCDEF 1111111111111111 \r\n");
+}
+
+TEST_F(ReportRun, FaultInAMessageBegunInAWordCutShort) {
+    faulty = "AB0123456789ABCDEF";
+    run("XXXXXXXXXXXXXXXX AB/XXXXXXXXXXXXX 0123456789ABCDEF END");
+    EXPECT_EQ(d.ERRPOS, 18);
+    EXPECT_EQ(d.txtMessage().selStart, 17);
+    EXPECT_EQ(d.txtMessage().selLength, 33);
+}
+
+TEST_F(ReportRun, FaultAtTheVeryStart) {
+    faulty = "0123456789ABCDEF";
+    run("0123456789ABCDEF X FEDCBA9876543210 Y");
+    EXPECT_EQ(d.ERRPOS, 1);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(d.INFORM().text, "");
+}
+
+TEST_F(ReportRun, RunNeedsAChosenReportAndOutputFile) {
+    optINPUT_Click(d);
+    cmdAs_Click(d);
+    ASSERT_EQ(b.platform.boxes.size(), 1u);
+    EXPECT_EQ(b.platform.boxes[0].prompt, "Выберите исходный файл");
+    EXPECT_EQ(b.platform.boxes[0].style, BoxStyle::Information);
+    load("0123456789ABCDEF END");
+    optOUTPUT_Click(d);
+    cmdAs_Click(d);
+    ASSERT_EQ(b.platform.boxes.size(), 2u);
+    EXPECT_EQ(b.platform.boxes[1].prompt, "Выберите файл для записи");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ReportRun, CancelledDialogForgetsTheReport) {
+    load("0123456789ABCDEF END");
+    EXPECT_EQ(d.txtMessage().text, "0123456789ABCDEF END");
+    cmdINPUT_Click(d);  // no answer: cancelled
+    EXPECT_EQ(d.txtMessage().text, "");
+    EXPECT_EQ(d.ctl.optINPUTTip, "");
+    EXPECT_EQ(b.platform.dialogFilters.back(), "Text (*.txt*)| *.txt*");
+    cmdAs_Click(d);
+    EXPECT_EQ(b.platform.boxes.back().prompt, "Выберите исходный файл");
+}
+
+TEST_F(ReportRun, ChoosingFileInputAgainRereads) {
+    load("0123456789ABCDEF END");
+    const std::string path = d.ctl.optINPUTTip;
+    optSINGLE_Click(d);
+    EXPECT_EQ(d.txtMessage().text, "");
+    EXPECT_FALSE(d.txtMessage().locked);
+    dir.write("report.txt", "FEDCBA9876543210 END");
+    optINPUT_Click(d);
+    EXPECT_EQ(d.txtMessage().text, "FEDCBA9876543210 END");
+    EXPECT_TRUE(d.txtMessage().locked);
+    EXPECT_TRUE(d.ctl.cmdINPUTEnabled);
+    optINPUT_Click(d);
+    EXPECT_EQ(d.txtMessage().text, "FEDCBA9876543210 END");
+    EXPECT_TRUE(b.platform.boxes.empty());
+    EXPECT_EQ(d.ctl.optINPUTTip, path);
+}
+
+TEST_F(ReportRun, LimitIsSixtyFourThousandCharacters) {
+    load(std::string(64000, 'A'));
+    EXPECT_EQ(d.txtMessage().text.size(), 64000u);
+    EXPECT_TRUE(b.platform.boxes.empty());
+    std::string cyr;
+    for (int i = 0; i < 40000; ++i) cyr += "ж";  // 80000 bytes, 40000 characters
+    load(cyr);
+    EXPECT_EQ(charCount(d.txtMessage().text), 40000u);
+    load(std::string(64001, 'A'));
+    ASSERT_EQ(b.platform.boxes.size(), 1u);
+    EXPECT_EQ(b.platform.boxes[0].prompt, "Размер исходного файла не должен превышать 64 KB.");
+    EXPECT_EQ(b.platform.boxes[0].style, BoxStyle::Information);
+    EXPECT_EQ(d.txtMessage().text, "");
+    EXPECT_EQ(d.ctl.optINPUTTip, "");
+    EXPECT_FALSE(d.ctl.waitPointer);
+}
+
+TEST_F(ReportRun, BinaryAndHugeFilesAreSafe) {
+    std::string binary;
+    for (int i = 0; i < 3000; ++i) binary += static_cast<char>(i % 256);
+    run(binary);  // read as Windows-1251, every byte a character
+    EXPECT_EQ(charCount(d.txtMessage().text), 3000u);
+    load(std::string(10'000'000, '\xFF'));
+    EXPECT_EQ(b.platform.boxes.back().prompt, "Размер исходного файла не должен превышать 64 KB.");
+}
+
+TEST_F(ReportRun, UnreadableReportIsNamed) {
+    optINPUT_Click(d);
+    b.platform.dialogAnswers.push_back(dir.file("missing.txt"));
+    cmdINPUT_Click(d);
+    ASSERT_EQ(b.platform.boxes.size(), 1u);
+    EXPECT_EQ(b.platform.boxes[0].style, BoxStyle::Exclamation);
+    EXPECT_NE(b.platform.boxes[0].prompt.find(dir.file("missing.txt")), std::string::npos);
+    EXPECT_EQ(d.ctl.optINPUTTip, "");
+    // A report removed after it was chosen: the re-read says so too.
+    load("0123456789ABCDEF END");
+    std::filesystem::remove(d.ctl.optINPUTTip);
+    optINPUT_Click(d);
+    EXPECT_EQ(b.platform.boxes.size(), 2u);
+    EXPECT_EQ(d.txtMessage().text, "");
+    // A folder is not a report either.
+    b.platform.dialogAnswers.push_back(dir.file(""));
+    cmdINPUT_Click(d);
+    EXPECT_EQ(b.platform.boxes.size(), 3u);
+    EXPECT_FALSE(d.ctl.waitPointer);
+}
+
+TEST_F(ReportRun, EmptyReportStillEmptiesTheWindow) {
+    d.INFORM().text = "old";
+    run("OBSERVATION/CALL SAMPLING");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(d.INFORM().text, "");
+    EXPECT_FALSE(d.INFORM().visible);
+}
+
+TEST_F(ReportRun, FullWindowEndsTheRun) {
+    chkKeep_Click(d);
+    d.INFORM().text = std::string(32001, 'x');
+    run("0123456789ABCDEF X FEDCBA9876543210 Y");
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(b.platform.boxes.back().prompt, " Размер данных не должен превышать 34 КБ");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,172 @@
+// The decode run with typed input, and the output step to the window or a file.
+#include <gtest/gtest.h>
+
+#include "services/services.h"
+#include "shell/shell.h"
+#include "support.h"
+
+namespace velmora {
+namespace {
+
+// Stands in for a protocol decoder: records what it was given and prints one line.
+struct Recorder {
+    std::vector<std::string> messages;
+    void attach(DECODER& d) {
+        d.isupDecoder = [this](DECODER& dd, std::string m) {
+            messages.push_back(m);
+            addLine(dd, "MSG " + m);
+        };
+    }
+};
+
+struct TypedRun : ::testing::Test {
+    test::Bench b;
+    Recorder rec;
+    DECODER& d = b.d;
+    void SetUp() override { rec.attach(d); }
+    void run(const std::string& typed) {
+        d.txtMessage().text = typed;
+        cmdAs_Click(d);
+    }
+};
+
+TEST_F(TypedRun, NormalisesLowerCaseBlanksAndBreaks) {
+    run("  c5 81\r\n40 0a  ");
+    ASSERT_EQ(rec.messages, std::vector<std::string>{"C581400A"});
+    EXPECT_EQ(d.txtMessage().text, "c5 81\r\n40 0a");
+    EXPECT_EQ(d.MSGHEX, "");
+    EXPECT_EQ(d.INFORM().text, "MSG C581400A\r\n");
+    EXPECT_TRUE(d.INFORM().visible);
+    EXPECT_EQ(d.INFORM().fontPoints, 10);
+    EXPECT_EQ(d.INFORM().color, 0x0000FFu);
+    EXPECT_TRUE(b.platform.boxes.empty());
+}
+
+TEST_F(TypedRun, RefusesAnyOtherCharacter) {
+    for (std::string bad : {"C5\t81", "C5G1", "C5-81", "C5ё1"}) {
+        d.INFORM().text = "earlier";
+        b.platform.boxes.clear();
+        run(bad);
+        ASSERT_EQ(b.platform.boxes.size(), 1u) << bad;
+        EXPECT_EQ(b.platform.boxes[0].prompt, "Допустимые информационные символы: 0-9, A-F");
+        EXPECT_EQ(b.platform.boxes[0].title, "Некорректный ввод сообщения");
+        EXPECT_EQ(b.platform.boxes[0].style, BoxStyle::Exclamation);
+        EXPECT_EQ(d.INFORM().text, "") << "the window is emptied before the check";
+        EXPECT_FALSE(d.ctl.waitPointer);
+    }
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(TypedRun, EmptyTextIsDecodedAsAnEmptyMessage) {
+    run(" \r\n ");
+    EXPECT_EQ(rec.messages, std::vector<std::string>{""});
+}
+
+TEST_F(TypedRun, ScreenReplacesOrKeeps) {
+    run("01");
+    run("02");
+    EXPECT_EQ(d.INFORM().text, "MSG 02\r\n");
+    chkKeep_Click(d);
+    run("03");
+    EXPECT_EQ(d.INFORM().text, "MSG 02\r\nMSG 03\r\n");
+}
+
+TEST_F(TypedRun, FullWindowStopsKeptOutput) {
+    chkKeep_Click(d);
+    d.INFORM().text = std::string(32000, 'x');
+    run("01");
+    EXPECT_EQ(d.INFORM().text.size(), 32000u + 8u) << "exactly 32000 characters is not too many";
+    run("02");
+    ASSERT_EQ(b.platform.boxes.size(), 1u);
+    EXPECT_EQ(b.platform.boxes[0].prompt, " Размер данных не должен превышать 34 КБ");
+    EXPECT_EQ(b.platform.boxes[0].title, "  Превышение объема информации");
+    EXPECT_EQ(rec.messages.size(), 2u) << "the message is decoded, only not shown";
+    EXPECT_EQ(d.INFORM().text.size(), 32008u);
+    // Characters, not bytes: 20000 Cyrillic letters are 40000 bytes.
+    d.INFORM().text = std::string();
+    for (int i = 0; i < 20000; ++i) d.INFORM().text += "ж";
+    b.platform.boxes.clear();
+    run("03");
+    EXPECT_TRUE(b.platform.boxes.empty());
+}
+
+TEST_F(TypedRun, FileOutputReplacesOrAppends) {
+    test::TempDir dir;
+    const std::string path = dir.file("out.txt");
+    optOUTPUT_Click(d);
+    b.platform.dialogAnswers.push_back(path);
+    cmdSel_Click(d);
+    run("01");
+    run("02");
+    EXPECT_EQ(test::readAll(path), "MSG 02\r\n\r\n");
+    EXPECT_FALSE(d.INFORM().visible);
+    chkKeep_Click(d);
+    run("03");
+    EXPECT_EQ(test::readAll(path), "MSG 02\r\n\r\nMSG 03\r\n\r\n");
+}
+
+TEST_F(TypedRun, FileOutputNeedsAChosenFileAfterTheCheck) {
+    optOUTPUT_Click(d);
+    run("C5G1");
+    ASSERT_EQ(b.platform.boxes.size(), 1u);
+    EXPECT_EQ(b.platform.boxes[0].title, "Некорректный ввод сообщения");
+    run("C581");
+    ASSERT_EQ(b.platform.boxes.size(), 2u);
+    EXPECT_EQ(b.platform.boxes[1].prompt, "Выберите файл для записи");
+    EXPECT_EQ(b.platform.boxes[1].style, BoxStyle::Information);
+    EXPECT_EQ(b.platform.boxes[1].title, "");
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(TypedRun, UnwritableOutputFileLosesNothing) {
+    test::TempDir dir;
+    const std::string path = dir.file("no-such-folder/out.txt");
+    optOUTPUT_Click(d);
+    b.platform.dialogAnswers.push_back(path);
+    cmdSel_Click(d);
+    run("01");
+    ASSERT_EQ(b.platform.boxes.size(), 1u);
+    const RecordedBox& box = b.platform.boxes[0];
+    EXPECT_EQ(box.style, BoxStyle::Exclamation);
+    EXPECT_NE(box.prompt.find(path), std::string::npos);
+    EXPECT_NE(box.prompt.find("No such file or directory"), std::string::npos);
+    EXPECT_EQ(shownTitle(box.title), "Velmora");
+    EXPECT_TRUE(d.INFORM().visible);
+    EXPECT_EQ(d.INFORM().text, "MSG 01\r\n");
+    EXPECT_FALSE(d.ctl.waitPointer);
+}
+
+TEST_F(TypedRun, PointerRestoredOnEveryWayOut) {
+    run("01");
+    run("zz");
+    optOUTPUT_Click(d);
+    run("01");
+    EXPECT_EQ(b.platform.waitOnCount, 3);
+    EXPECT_FALSE(b.platform.waiting);
+    EXPECT_FALSE(d.ctl.waitPointer);
+}
+
+TEST_F(TypedRun, TypedFaultShowsTheOutputSoFar) {
+    d.isupDecoder = [](DECODER& dd, std::string m) {
+        addLine(dd, "HEAD");
+        lengthFault(dd, {"E", "Э"}, m.substr(m.size() - 2));
+    };
+    run("C5 81\r\n0A");
+    EXPECT_EQ(d.INFORM().text, "HEAD\r\n");
+    EXPECT_TRUE(d.INFORM().visible);
+    EXPECT_EQ(d.ERRPOS, 0);
+    EXPECT_EQ(d.txtMessage().selStart, 7);
+    EXPECT_EQ(d.txtMessage().selLength, 2);
+}
+
+TEST_F(TypedRun, EdssChosenCallsItsDecoder) {
+    std::vector<std::string> dss;
+    d.dss1Decoder = [&](DECODER&, std::string m) { dss.push_back(m); };
+    optDSS_Click(d);
+    run("08 01");
+    EXPECT_EQ(dss, std::vector<std::string>{"0801"});
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+}  // namespace
+}  // namespace velmora
