@@ -147,8 +147,13 @@ public:
     std::string ADRES;    // address-signal service: result
     long long CDPNLEN = 0;
     long long RSPOS = 0;
+    // (end of ISUP decoder state)
+
+    // ---- Shared element decoders' state ------------------------------------
+    // (end of shared element decoders' state)
 
     // ---- EDSS1 decoder state -----------------------------------------------
+    // (end of EDSS1 decoder state)
 
 private:
     Platform* platform_;
