@@ -1,0 +1,120 @@
+// Channel identification: octet 3, then the octets that follow it in the order the
+// element places them: the interface identifier (only when octet 3 announces it, one
+// octet or more), the channel type/map octet, and the channel numbers.
+#include "edss1/decoders.h"
+#include "services/cut.h"
+#include "services/services.h"
+
+namespace velmora {
+
+namespace {
+
+using edss1::addField;
+using edss1::fieldText;
+
+constexpr Text kName = {"CHANNEL IDENTIFICATION", "ИДЕНТИФИКАТОР КАНАЛА"};
+
+constexpr Text kInterfacePresentLabel = {" - Interface identifier present: ", " - Идентификация интерфейса: "};
+constexpr Text kInterfaceTypeLabel = {" - Interface type: ", " - Тип интерфейса: "};
+constexpr Text kExclusiveLabel = {" - Preferred/exclusive: ", " - Предпочтение/исключительность: "};
+constexpr Text kDChannelLabel = {" - D-channel indicator: ", " - Индикатор D-канала: "};
+constexpr Text kSelectionLabel = {" - Information channel selection: ", " - Выбор информационного канала: "};
+constexpr Text kInterfaceIdLabel = {" - Interface identifier: ", " - Идентификатор интерфейса: "};
+constexpr Text kCodingLabel = {" - Coding standard: ", " - Стандарт кодирования: "};
+constexpr Text kNumberMapLabel = {" - Number/map: ", " - Номер/таблица: "};
+constexpr Text kChannelTypeLabel = {" - Channel type/map element type: ", " - Тип канала/тип элемента таблицы: "};
+constexpr Text kChannelNumberLabel = {" - Channel number (in binary. See Recommendation I.431): ",
+                                      " - Номер канала (в двоичном коде. Смотри Рекомендацию I.431): "};
+
+constexpr Row kInterfacePresent[] = {
+    {"0", {" (0) interface implicity identified", " (0) неявно идентифицированный интерфейс"}},
+    {"1", {" (1) interface explicity identified in one or more octets beginning with octet 3.1",
+           " (1) неявно идентифицированный интерфейс в одном или более октетах, начинающихся с октета 3.1"}},
+};
+
+constexpr Row kInterfaceType[] = {
+    {"0", {" (0) basic interface", " (0) базовый доступ"}},
+    {"1", {" (1) other interface: e.g. primary rate", " (1) первичный доступ"}},
+};
+
+constexpr Row kExclusive[] = {
+    {"0", {" (0) indicated channel is preffered", " (0) предпочтение указанному каналу"}},
+    {"1", {" (1) exclusive: only the indicated channel is acceptable",
+           " (1) исключительность: приемлем только выбранный канал"}},
+};
+
+constexpr Row kDChannel[] = {
+    {"0", {" (0) the channel identified is not the D-channel", " (0) идентифицированный канал - не D-канал"}},
+    {"1", {" (1) the channel identified is the D-channel", " (1) идентифицированный канал - D-канал"}},
+};
+
+constexpr Row kSelection[] = {
+    {"00", {" (00) basic interface - no channel, other interfaces - no channel",
+            " (00) базовый интерфейс  - никакой канал, другие интерфейсы - никакой канал"}},
+    {"01", {" (01) basic interface - B1 channel, other interfaces - as indicated in following octet",
+            " (01) базовый интерфейс - B1 канал, другие интерфейсы - как обозначено в следующем октете"}},
+    {"10", {" (10) basic interface - B2 channel, other interfaces - reserved",
+            " (10) базовый интерфейс - B2 канал, другие интерфейсы - зарезервированный"}},
+    {"11", {" (11) basic interface - any channel, other interfaces - any channel",
+            " (11) базовый интерфейс - любой канал, другие интерфейсы - любой канал"}},
+};
+
+constexpr Row kNumberMap[] = {
+    {"0", {" (0) channel is indicated by the number in the folowing octet",
+           " (0) канал обозначен номером в следующем октете"}},
+    {"1", {" (1) channel is indicated by the slot map (Map) in the folowing octet(s)",
+           " (1) канал обозначен таблицей в следующих октетах"}},
+};
+
+constexpr Row kChannelType[] = {
+    {"0011", {" (0011) B-channel units", " (0011) блоки B-канала"}},
+    {"0110", {" (0110) H0-channel units", " (0110) блоки H0-канала"}},
+    {"1000", {" (1000) H11-channel units", " (1000) блоки H11-канала"}},
+    {"1001", {" (1001) H12-channel units", " (1001) блоки H12-канала"}},
+    {kAnyValue, {" reserved", " резервирован"}},
+};
+
+// The bits of a field of octet `n` of the contents (1 = octet 3), from bit position
+// `from` of that octet (1 = bit 8); empty when the octet is not complete.
+std::string_view octetField(std::string_view bits, long long n, long long from, long long width) {
+    return fieldBits(bits, 8 * (n - 1) + from, width);
+}
+
+// Bits 7-1 of an octet as seven binary digits, or the absent text.
+std::string sevenBits(const DECODER& d, std::string_view bits, long long n) {
+    const std::string_view field = octetField(bits, n, 2, 7);
+    return field.empty() ? absentText(d.lang(), kQ931Style) : std::string(field);
+}
+
+}  // namespace
+
+void CHANNEL_IDENTIFICATION(DECODER& d, std::string contents) {
+    if (!edss1::lengthHolds(d, kName, contents)) return;
+    BIN(d, contents);
+    const std::string bits = d.BITS;
+    edss1::addHeader(d, kName, contents);
+    addField(d, kInterfacePresentLabel, fieldText(d, kInterfacePresent, fieldBits(bits, 2, 1)));
+    addField(d, kInterfaceTypeLabel, fieldText(d, kInterfaceType, fieldBits(bits, 3, 1)));
+    addField(d, kExclusiveLabel, fieldText(d, kExclusive, fieldBits(bits, 5, 1)));
+    addField(d, kDChannelLabel, fieldText(d, kDChannel, fieldBits(bits, 6, 1)));
+    addField(d, kSelectionLabel, fieldText(d, kSelection, fieldBits(bits, 7, 2)));
+
+    const long long octets = len(contents) / 2;
+    long long n = 2;  // the next octet after octet 3
+    if (fieldBits(bits, 2, 1) == "1") {
+        // Announced: the interface identifier, up to the octet whose bit 8 is set.
+        bool last = false;
+        do {
+            addField(d, kInterfaceIdLabel, sevenBits(d, bits, n));
+            last = octetField(bits, n, 1, 1) != "0";
+            ++n;
+        } while (!last && n <= octets);
+    }
+    if (n > octets) return;
+    addField(d, kCodingLabel, fieldText(d, edss1::kCodingStandard, octetField(bits, n, 2, 2)));
+    addField(d, kNumberMapLabel, fieldText(d, kNumberMap, octetField(bits, n, 4, 1)));
+    addField(d, kChannelTypeLabel, fieldText(d, kChannelType, octetField(bits, n, 5, 4)));
+    for (++n; n <= octets; ++n) addField(d, kChannelNumberLabel, sevenBits(d, bits, n));
+}
+
+}  // namespace velmora

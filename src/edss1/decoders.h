@@ -1,0 +1,83 @@
+#pragma once
+// The EDSS1 element decoders and what they share. Each decoder takes the element's
+// contents (hexadecimal digits after the length octet, its own copy; the walk has set
+// DLEN) or, for a single-octet element, the octet itself, and appends its lines.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "services/decoder.h"
+#include "services/fields.h"
+#include "services/text.h"
+
+namespace velmora {
+
+// Party numbers and subaddresses.
+void CALLED_PARTY_NUMBER(DECODER& d, std::string contents);
+void CALLING_PARTY_NUMBER(DECODER& d, std::string contents);
+void CALLED_PARTY_SUB(DECODER& d, std::string contents);
+void CALLING_PARTY_SUB(DECODER& d, std::string contents);
+
+// Cause.
+void CAUSE(DECODER& d, std::string contents);
+
+// Channel identification.
+void CHANNEL_IDENTIFICATION(DECODER& d, std::string contents);
+
+// Small elements: IA5 texts, single octets, call state.
+void CALL_IDENTITY(DECODER& d, std::string contents);
+void DISPLAY(DECODER& d, std::string contents);
+void KEYPAD_FACILITY(DECODER& d, std::string contents);
+void MORE_DATA(DECODER& d, std::string octet);
+void SENDING_COMPLETE(DECODER& d, std::string octet);
+void CONGESTION_LEVEL(DECODER& d, std::string octet);
+void CALL_STATE(DECODER& d, std::string contents);
+
+namespace edss1 {
+
+// The length test of the decoders: the contents must hold exactly `expected` digits
+// (DLEN for an element with a length octet, 2 for a single-octet element). Otherwise
+// the length-fault box titled with the element's name, MISTAKE, and false.
+bool lengthHolds(DECODER& d, Text name, const std::string& contents, long long expected);
+inline bool lengthHolds(DECODER& d, Text name, const std::string& contents) {
+    return lengthHolds(d, name, contents, d.DLEN);
+}
+
+// The header line of an element: a blank, its name, a colon, a blank and `contents`.
+void addHeader(DECODER& d, Text name, std::string_view contents);
+
+// A field line: the label (" - Location: ") and the value text.
+void addField(DECODER& d, Text label, std::string_view value);
+
+// The value text of a field through a table, in the EDSS1 blank style.
+std::string fieldText(const DECODER& d, std::span<const Row> rows, std::string_view bits);
+
+// A value table that differs from another in a few rows: rows of the base left out,
+// rows added, and texts put in place of the base's. A changed row whose text is empty
+// in one language keeps the base's text there; a changed row keyed kAnyValue stands
+// in for the base's default (it never hides a row of the base).
+struct TableVariant {
+    std::span<const Row> base;
+    std::span<const Row> changed = {};
+    std::span<const std::string_view> leftOut = {};
+};
+
+// The variant's text for `bits`; empty when it has no row for them and no default.
+std::string_view variantText(Lang lang, const TableVariant& table, std::string_view bits);
+
+// The value text of a field through a variant, under the rule of every table: absent
+// bits print the absent text, a value without a row the unlisted text.
+std::string fieldText(const DECODER& d, const TableVariant& table, std::string_view bits);
+
+// Coding standard of the EDSS1 elements (octet 3.2 of channel identification, call state).
+inline constexpr Row kCodingStandard[] = {
+    {"00", {" (00) CCITT standardized coding as described below", " (00) кодирование стандартизированное CCITT"}},
+    {"01", {" (01) reserved for other international standards",
+            " (01) зарезервированный для других международных стандартов"}},
+    {"10", {" (10) national standard", " (10) национальный стандарт"}},
+    {"11", {" (11) standard defined for the network (either public or private) present on the network side of the interface",
+            " (11) стандарт, определенный для сети (или общий или частный), представленный на сетевой стороне интерфейса"}},
+};
+
+}  // namespace edss1
+}  // namespace velmora
