@@ -34,4 +34,24 @@ std::string valueText(Lang lang, std::span<const Row> rows, std::string_view bit
     return unlistedText(lang, bits, style);
 }
 
+std::string otherwiseText(Lang lang, std::string_view bits, FieldStyle style, const Otherwise& other) {
+    const Fallback& f = lang == Lang::En ? other.en : other.ru;
+    if (f.text.empty()) return unlistedText(lang, bits, style);
+    std::string out = f.afterBits ? std::string(bits) : std::string();
+    out += f.text;
+    return out;
+}
+
+std::string fieldText(Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style,
+                      const Otherwise& other) {
+    if (bits.empty()) return absentText(lang, style);
+    for (const Row& row : rows) {
+        if (row.bits != bits && row.bits != kAnyValue) continue;
+        const std::string_view text = pick(lang, row.text);
+        if (!text.empty()) return std::string(text);
+        break;
+    }
+    return otherwiseText(lang, bits, style, other);
+}
+
 }  // namespace velmora

@@ -57,4 +57,24 @@ std::string unlistedText(Lang lang, std::string_view bits, FieldStyle style);
 // The value text of a field: its row's text, or the rule above.
 std::string valueText(Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style);
 
+// Tables whose values without a row print a text of their own, which may differ between
+// the languages: a constant shown alone ("  spare") or after the value's bits, without
+// parentheses ("0000010  не используется"). A language whose text is empty has no such
+// text: its values without a row follow the rule above (unlistedText).
+struct Fallback {
+    std::string_view text;
+    bool afterBits = false;
+};
+struct Otherwise {
+    Fallback en, ru;
+};
+
+// The text of a value that has no row, as `other` says for the chosen language.
+std::string otherwiseText(Lang lang, std::string_view bits, FieldStyle style, const Otherwise& other);
+
+// The value text of a field of such a table. A row whose text is empty in the chosen
+// language is no row in that language. Absent bits print absentText(), as everywhere.
+std::string fieldText(Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style,
+                      const Otherwise& other);
+
 }  // namespace velmora
