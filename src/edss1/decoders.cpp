@@ -2,8 +2,6 @@
 // lines, and value tables that differ from another table in a few rows.
 #include "edss1/decoders.h"
 
-#include <algorithm>
-
 #include "services/cut.h"
 #include "services/services.h"
 
@@ -33,27 +31,13 @@ std::string fieldText(const DECODER& d, std::span<const Row> rows, std::string_v
     return valueText(d.lang(), rows, bits, kQ931Style);
 }
 
-namespace {
-
-const Row* exactRow(std::span<const Row> rows, std::string_view bits) {
-    const auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.bits == bits; });
-    return it == rows.end() ? nullptr : &*it;
-}
-
-}  // namespace
-
 std::string_view variantText(Lang lang, const TableVariant& table, std::string_view bits) {
     if (bits.empty() || bits == kAnyValue) return {};
-    const bool leftOut = std::find(table.leftOut.begin(), table.leftOut.end(), bits) != table.leftOut.end();
-    // A row of its own: a changed text, else the base's.
-    if (const Row* row = exactRow(table.changed, bits); row && !pick(lang, row->text).empty())
-        return pick(lang, row->text);
-    if (!leftOut)
-        if (const Row* row = exactRow(table.base, bits)) return pick(lang, row->text);
-    // The default: the variant's own, else the base's.
-    if (const Row* row = exactRow(table.changed, kAnyValue); row && !pick(lang, row->text).empty())
-        return pick(lang, row->text);
-    if (const Row* row = exactRow(table.base, kAnyValue)) return pick(lang, row->text);
+    if (const std::string_view text = cause::rowText(table.base, table.edits, lang, bits); !text.empty()) return text;
+    // No row of its own: the variant's default, else the base's.
+    for (const auto rows : {table.edits.overridden, table.base})
+        for (const Row& row : rows)
+            if (row.bits == kAnyValue && !pick(lang, row.text).empty()) return pick(lang, row.text);
     return {};
 }
 

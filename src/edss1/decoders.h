@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "elements/cause_tables.h"
 #include "services/decoder.h"
 #include "services/fields.h"
 #include "services/text.h"
@@ -52,14 +53,14 @@ void addField(DECODER& d, Text label, std::string_view value);
 // The value text of a field through a table, in the EDSS1 blank style.
 std::string fieldText(const DECODER& d, std::span<const Row> rows, std::string_view bits);
 
-// A value table that differs from another in a few rows: rows of the base left out,
-// rows added, and texts put in place of the base's. A changed row whose text is empty
-// in one language keeps the base's text there; a changed row keyed kAnyValue stands
-// in for the base's default (it never hides a row of the base).
+// A value table that differs from another in a few rows, written as the cause tables
+// write their differences: rows of the base left out, rows added, and texts put in place
+// of the base's (an overriding text that is empty in one language keeps the base's).
+// An overriding row keyed kAnyValue stands in for the base's default; it never hides a
+// row of the base.
 struct TableVariant {
     std::span<const Row> base;
-    std::span<const Row> changed = {};
-    std::span<const std::string_view> leftOut = {};
+    cause::Edits edits = cause::kNoEdits;
 };
 
 // The variant's text for `bits`; empty when it has no row for them and no default.

@@ -71,8 +71,8 @@ constexpr Row kNumberingPlanCallingRu[] = {
 
 constexpr TableVariant kCalledTypeOfNumber{kTypeOfNumber};
 constexpr TableVariant kCalledNumberingPlan{kNumberingPlan};
-constexpr TableVariant kCallingTypeOfNumber{kTypeOfNumber, kTypeOfNumberCallingRu};
-constexpr TableVariant kCallingNumberingPlan{kNumberingPlan, kNumberingPlanCallingRu};
+constexpr TableVariant kCallingTypeOfNumber{kTypeOfNumber, {{}, {}, kTypeOfNumberCallingRu}};
+constexpr TableVariant kCallingNumberingPlan{kNumberingPlan, {{}, {}, kNumberingPlanCallingRu}};
 
 // Presentation indicator (bits 7-6 of octet 3a).
 constexpr Row kPresentation[] = {

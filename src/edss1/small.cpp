@@ -63,7 +63,7 @@ constexpr Row kCongestion[] = {
 constexpr Row kCallStateCodingRu[] = {
     {"11", {"", " (11) стандарт, определенный для сети (или общей или частной), представленный на сетевой стороне интерфейса"}},
 };
-constexpr edss1::TableVariant kCallStateCoding{edss1::kCodingStandard, kCallStateCodingRu};
+constexpr edss1::TableVariant kCallStateCoding{edss1::kCodingStandard, {{}, {}, kCallStateCodingRu}};
 
 // Call state value (bits 6-1).
 constexpr Row kCallStateValue[] = {

@@ -1,0 +1,586 @@
+// The EDSS1 element decoders, one table of cases per family: the lines each appends
+// and the boxes it shows, for the usual values, the edges of their tables and faults.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "edss1/decoders.h"
+#include "support.h"
+
+namespace velmora {
+namespace {
+
+using Decoder = void (*)(DECODER&, std::string);
+using Lines = std::vector<std::string>;
+
+constexpr long long kContentsLength = -1;  // DLEN as the contents' own length
+
+struct Case {
+    Decoder decode;
+    Lang lang;
+    std::string contents;
+    Lines lines;         // appended, each without its CR LF
+    Lines boxes = {};    // "[title] prompt"
+    long long dlen = kContentsLength;
+};
+
+std::string joined(const Lines& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+}
+
+void check(const Case& c) {
+    test::Bench b;
+    b.d.ctl.lang = c.lang;
+    b.d.DLEN = c.dlen == kContentsLength ? static_cast<long long>(c.contents.size()) : c.dlen;
+    const long long dlen = b.d.DLEN;
+    c.decode(b.d, c.contents);
+    EXPECT_EQ(b.d.OUTTEXT, joined(c.lines)) << c.contents;
+    Lines boxes;
+    for (const RecordedBox& box : b.platform.boxes) {
+        EXPECT_EQ(box.style, BoxStyle::Exclamation);
+        boxes.push_back("[" + box.title + "]" + box.prompt);
+    }
+    EXPECT_EQ(boxes, c.boxes) << c.contents;
+    EXPECT_EQ(b.d.DLEN, dlen) << "a decoder leaves DLEN as the walk set it";
+}
+
+constexpr Lang En = Lang::En;
+constexpr Lang Ru = Lang::Ru;
+
+const std::string kLengthEn =
+    " Length of an information element does not correspond(meet) to the indicator of length for the given element. ";
+const std::string kLengthRu = " Длина информационного элемента не соответствует индикатору длины для данного элемента.";
+
+TEST(Edss1PartyNumbers, Cases) {
+    const Case cases[] = {
+        {CALLED_PARTY_NUMBER, En, "A1313233",
+         {" CALLED PARTY NUMBER: A1313233", " - Type of number:  (010) national number",
+          " - Numbering plan:  (0001) ISDN/Telephony numbering plan (CCITT Recommendation E.164/E.163)",
+          " - Number digits: 123"}},
+        {CALLED_PARTY_NUMBER, Ru, "A1313233",
+         {" НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА: A1313233", " - Тип номера:  (010) национальный номер",
+          " - План нумерации:  (0001) план нумерации ISDN/Телефония (CCITT Рекомендация E.164/E.163)",
+          " - Цифры номера: 123"}},
+        {CALLED_PARTY_NUMBER, En, "FF",
+         {" CALLED PARTY NUMBER: FF", " - Type of number:  (111) reserved for extension",
+          " - Numbering plan:  (1111) reserved for extension", " - Number digits: "}},
+        {CALLED_PARTY_NUMBER, Ru, "D2",
+         {" НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА: D2", " - Тип номера:  резервирован", " - План нумерации:  резервирован",
+          " - Цифры номера: "}},
+        {CALLED_PARTY_NUMBER, En, "2131",
+         {" CALLED PARTY NUMBER: 2131"},
+         {"[ CALLED PARTY NUMBER]  A mistake in 3 октете of an information element."}},
+        // No octet 3 at all: the same box.
+        {CALLED_PARTY_NUMBER, Ru, "",
+         {" НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА: "},
+         {"[НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА] Ошибка в 3 октете информационного элемента."}},
+        {CALLED_PARTY_NUMBER, En, "A131", {}, {"[CALLED PARTY NUMBER]" + kLengthEn}, 6},
+        {CALLED_PARTY_NUMBER, Ru, "A13132", {}, {"[НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА]" + kLengthRu}, 4},
+
+        {CALLING_PARTY_NUMBER, En, "018039",
+         {" CALLING PARTY NUMBER: 018039", " - Type of number:  (000) unknown",
+          " - Numbering plan:  (0001) ISDN/Telephony numbering plan (CCITT Recommendation E.164/E.163)",
+          " - Presentation indicator:  (00) presentation allowed",
+          " - Screening indicator:  (00) user-provided, not screened", " - Number digits: 9"}},
+        {CALLING_PARTY_NUMBER, Ru, "01A33132",
+         {" НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА: 01A33132", " - Тип номера:  (000) неизвестен",
+          " - План нумерации:  (0001) план нумерации ISDN/Телефония (CCITT Рекомендация E.164/E.163)",
+          " - Индикатор предоставления:  (01) предоставление ограничено", " - Индикатор отображения:  (11) дан сетью",
+          " - Цифры номера: 12"}},
+        {CALLING_PARTY_NUMBER, En, "00C2",
+         {" CALLING PARTY NUMBER: 00C2", " - Type of number:  (000) unknown", " - Numbering plan:  (0000) unknown",
+          " - Presentation indicator:  (10) number not available due to interworking",
+          " - Screening indicator:  (10) user-provided, verified and failed", " - Number digits: "}},
+        {CALLING_PARTY_NUMBER, En, "C8E1",
+         {" CALLING PARTY NUMBER: C8E1", " - Type of number:  (100) subscriber number",
+          " - Numbering plan:  (1000) national standard numbering plan", " - Number digits: б"}},
+        // The calling party number words "reserved" otherwise in Russian.
+        {CALLING_PARTY_NUMBER, Ru, "FF",
+         {" НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА: FF", " - Тип номера:  (111) зарезервированный для расширения",
+          " - План нумерации:  (1111) зарезервированный для расширения", " - Цифры номера: "}},
+        {CALLING_PARTY_NUMBER, Ru, "D2",
+         {" НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА: D2", " - Тип номера:  зарезервированный",
+          " - План нумерации:  зарезервированный", " - Цифры номера: "}},
+        {CALLING_PARTY_NUMBER, En, "B4", {" CALLING PARTY NUMBER: B4", " - Type of number:  (011) network specific number",
+          " - Numbering plan:  (0100) telex numbering plan (CCITT Recommendation F.69)", " - Number digits: "}},
+        {CALLING_PARTY_NUMBER, Ru, "E3", {" НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА: E3", " - Тип номера:  (110) сокращенный номер",
+          " - План нумерации:  (0011) план нумерации передачи данных (CCITT Рекомендация X.121)", " - Цифры номера: "}},
+        {CALLING_PARTY_NUMBER, Ru, "99", {" НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА: 99", " - Тип номера:  (001) международный номер",
+          " - План нумерации:  (1001) план нумерации закрытый", " - Цифры номера: "}},
+        // No octet 3: the fields are absent, not "reserved".
+        {CALLING_PARTY_NUMBER, En, "",
+         {" CALLING PARTY NUMBER: ", " - Type of number:  field absent", " - Numbering plan:  field absent"}},
+        // Octet 3a announced but missing.
+        {CALLING_PARTY_NUMBER, En, "11",
+         {" CALLING PARTY NUMBER: 11", " - Type of number:  (001) international number",
+          " - Numbering plan:  (0001) ISDN/Telephony numbering plan (CCITT Recommendation E.164/E.163)",
+          " - Presentation indicator:  field absent", " - Screening indicator:  field absent", " - Number digits: "}},
+        {CALLING_PARTY_NUMBER, Ru, "81", {}, {"[НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА]" + kLengthRu}, 0},
+
+        {CALLED_PARTY_SUB, En, "A0503132",
+         {" CALLED PARTY SUBADDRESS: A0503132", " - Type of subaddress:  (010) user specified",
+          " - Odd/even indicator:  (0) even number or address signals", " - Subaddress information: 12"}},
+        {CALLING_PARTY_SUB, Ru, "88503132",
+         {" ПОДАДРЕС ВЫЗЫВАЮЩЕГО АБОНЕНТА: 88503132", " - Тип подадреса:  (000) NSAP (X.213/ISO 8348 AD2)",
+          " - Индикатор четности/нечетности:  (1) нечетное число адресных сигналов",
+          " - Информация подадресации: 12"}},
+        {CALLING_PARTY_SUB, En, "E050",
+         {" CALLING PARTY SUBADDRESS: E050", " - Type of subaddress:  reserved",
+          " - Odd/even indicator:  (0) even number or address signals", " - Subaddress information: "}},
+        {CALLED_PARTY_SUB, Ru, "8050", {" ПОДАДРЕС ВЫЗЫВАЕМОГО АБОНЕНТА: 8050",
+          " - Тип подадреса:  (000) NSAP (X.213/ISO 8348 AD2)",
+          " - Индикатор четности/нечетности:  (0) четное число адресных сигналов", " - Информация подадресации: "}},
+        {CALLED_PARTY_SUB, En, "A051",
+         {" CALLED PARTY SUBADDRESS: A051"},
+         {"[CALLED PARTY SUBADDRESS] A mistake in 4 октете of an information element. "}},
+        {CALLED_PARTY_SUB, Ru, "A0",
+         {" ПОДАДРЕС ВЫЗЫВАЕМОГО АБОНЕНТА: A0"},
+         {"[ПОДАДРЕС ВЫЗЫВАЕМОГО АБОНЕНТА] Ошибка в 4 октете информационного элемента."}},
+        {CALLING_PARTY_SUB, En, "205031",
+         {" CALLING PARTY SUBADDRESS: 205031"},
+         {"[CALLING PARTY SUBADDRESS] A mistake in 3 октете of an information element. "}},
+        {CALLING_PARTY_SUB, Ru, "2050",
+         {" ПОДАДРЕС ВЫЗЫВАЮЩЕГО АБОНЕНТА: 2050"},
+         {"[ПОДАДРЕС ВЫЗЫВАЮЩЕГО АБОНЕНТА] Ошибка в 3 октете информационного элемента."}},
+        {CALLED_PARTY_SUB, En, "A050", {}, {"[CALLED PARTY SUBADDRESS]" + kLengthEn}, 6},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(Edss1Cause, Cases) {
+    const Case cases[] = {
+        {CAUSE, En, "8290",
+         {" CAUSE: 8290", " - Coding standard:  (00) CCITT standardized coding as described below",
+          " - Location:  (0010) public network serving the local user",
+          " - Cause Value: cause number #16 - Normal call clearing", " - Diagnostic(s):  is absent"}},
+        {CAUSE, Ru, "8290",
+         {" ИНДИКАТОРЫ ПРИЧИН: 8290", " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
+          " - Определение места:  (0010) сеть общего пользования, обслуживающая локального пользователя",
+          " - Значение причины: номер причины #16 - нормальное освобождение",
+          " - Диагностика:  Перегрузка рабочих условий"}},
+        // Octet 3a: the recommendation, in English only; the cause value follows it.
+        {CAUSE, En, "028090",
+         {" CAUSE: 028090", " - Coding standard:  (00) CCITT standardized coding as described below",
+          " - Location:  (0010) public network serving the local user", " - Recommendation:  (0000000) Q.931",
+          " - Cause Value: cause number #16 - Normal call clearing", " - Diagnostic(s):  is absent"}},
+        {CAUSE, Ru, "028090",
+         {" ИНДИКАТОРЫ ПРИЧИН: 028090", " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
+          " - Определение места:  (0010) сеть общего пользования, обслуживающая локального пользователя",
+          " - Значение причины: номер причины #16 - нормальное освобождение",
+          " - Диагностика:  Перегрузка рабочих условий"}},
+        {CAUSE, En, "0383D8",
+         {" CAUSE: 0383D8", " - Coding standard:  (00) CCITT standardized coding as described below",
+          " - Location:  (0011) transit network", " - Recommendation:  (0000011) X.21",
+          " - Cause Value: cause number #88 - Non-existent closed user group",
+          " - Diagnostic(s):  Incompatible parameter"}},
+        {CAUSE, En, "4784D9",
+         {" CAUSE: 4784D9", " - Coding standard:  (10) national standard",
+          " - Location:  (0111) international network", " - Recommendation:  (0000100) X.25",
+          " - Cause Value: cause number #89 - Called user not member of CUG", " - Diagnostic(s):  is absent"}},
+        {CAUSE, En, "0A8590",
+         {" CAUSE: 0A8590", " - Coding standard:  (00) CCITT standardized coding as described below",
+          " - Location:  (1010) network beyond interworking point", " - Recommendation:  reserved",
+          " - Cause Value: cause number #16 - Normal call clearing", " - Diagnostic(s):  is absent"}},
+        {CAUSE, Ru, "82D8",
+         {" ИНДИКАТОРЫ ПРИЧИН: 82D8", " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
+          " - Определение места:  (0010) сеть общего пользования, обслуживающая локального пользователя",
+          " - Значение причины: номер причины #88 - несовместимое назначение", " - Диагностика:  не представлена"}},
+        {CAUSE, Ru, "81D9",
+         {" ИНДИКАТОРЫ ПРИЧИН: 81D9", " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
+          " - Определение места:  (0001) частная сеть, обслуживающая локального пользователя",
+          " - Значение причины: номер причины #89 - вызываемый пользователь не является членом ЗГП",
+          " - Диагностика:  не представлена"}},
+        // Coding standard 01 in English and 11 in Russian are this element's own; a
+        // location without a row.
+        {CAUSE, En, "A687",
+         {" CAUSE: A687", " - Coding standard:  (01) reserved for other international standards",
+          " - Location:  reserved",
+          " - Cause Value: cause number #7 - Call awarded and being delivered in an established chanel",
+          " - Diagnostic(s):  is absent"}},
+        {CAUSE, Ru, "E69E",
+         {" ИНДИКАТОРЫ ПРИЧИН: E69E",
+          " - Стандарт кодирования:  (11) специфический стандарт для идентифицированного определения места",
+          " - Определение места: 0110 резервировано",
+          " - Значение причины: номер причины #30 - ответ на статистический опрос",
+          " - Диагностика:  не представлена"}},
+        {CAUSE, En, "E09E",
+         {" CAUSE: E09E", " - Coding standard:  (11) standard specific to identified location",
+          " - Location:  (0000) user", " - Cause Value: cause number #30 - Responce to STATUS ENQUIRY",
+          " - Diagnostic(s):  is absent"}},
+        {CAUSE, Ru, "A591",
+         {" ИНДИКАТОРЫ ПРИЧИН: A591", " - Стандарт кодирования:  (01) стандарт ISO/IEC",
+          " - Определение места:  (0101) частная сеть, обслуживающая удаленного пользователя",
+          " - Значение причины: номер причины #17 - пользователь занят", " - Диагностика:  Индикатор CCBS"}},
+        // Causes this element does not have.
+        {CAUSE, En, "8284",
+         {" CAUSE: 8284", " - Coding standard:  (00) CCITT standardized coding as described below",
+          " - Location:  (0010) public network serving the local user",
+          " - Cause Value: cause number # (0000100) value not in the table", " - Diagnostic(s):  is absent"}},
+        {CAUSE, Ru, "8294",
+         {" ИНДИКАТОРЫ ПРИЧИН: 8294", " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
+          " - Определение места:  (0010) сеть общего пользования, обслуживающая локального пользователя",
+          " - Значение причины: номер причины #0010100 - не принадлежит DSS1", " - Диагностика:  не представлена"}},
+        {CAUSE, Ru, "82E7",
+         {" ИНДИКАТОРЫ ПРИЧИН: 82E7", " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
+          " - Определение места:  (0010) сеть общего пользования, обслуживающая локального пользователя",
+          " - Значение причины: номер причины #1100111 - не принадлежит DSS1",
+          " - Диагностика:  Наименование параметра(ов)"}},
+        // No contents, or no cause value: every field without bits says so.
+        {CAUSE, En, "",
+         {" CAUSE: ", " - Coding standard:  field absent", " - Location:  field absent",
+          " - Cause Value: cause number # field absent", " - Diagnostic(s):  field absent"}},
+        {CAUSE, Ru, "02",
+         {" ИНДИКАТОРЫ ПРИЧИН: 02", " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
+          " - Определение места:  (0010) сеть общего пользования, обслуживающая локального пользователя",
+          " - Значение причины: номер причины # поле отсутствует", " - Диагностика:  поле отсутствует"}},
+        {CAUSE, En, "0280",
+         {" CAUSE: 0280", " - Coding standard:  (00) CCITT standardized coding as described below",
+          " - Location:  (0010) public network serving the local user", " - Recommendation:  (0000000) Q.931",
+          " - Cause Value: cause number # field absent", " - Diagnostic(s):  field absent"}},
+        // The length test is for equality: two digits more than DLEN are a fault too.
+        {CAUSE, En, "829001", {}, {"[CAUSE]" + kLengthEn}, 4},
+        {CAUSE, Ru, "82", {}, {"[ИНДИКАТОРЫ ПРИЧИН]" + kLengthRu}, 4},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+// The cause values this element words otherwise, and the diagnostic names in both
+// languages, keyed by the cause value (octet 4 with bit 8 set).
+TEST(Edss1Cause, CauseTextsAndDiagnosticNames) {
+    struct Texts {
+        std::string octet4, causeEn, causeRu, diagnosticEn, diagnosticRu;
+    };
+    const Texts cases[] = {
+        {"81", "1 - Unallocated (unassigned) number", "1 - несуществующий номер абонента", " is absent",
+         " Перегрузка рабочих условий"},
+        {"82", "2 - No route to specified transit network", "2 - нет маршрута к описанной транзитной сети",
+         " Transit network identity", " Тождественность транзитной сети"},
+        {"83", "3 - No route to destination", "3 - нет маршрута к пункту назначения", " is absent",
+         " Перегрузка рабочих условий"},
+        {"91", "17 - User busy", "17 - пользователь занят", " is absent", " Индикатор CCBS"},
+        {"93", "19 - No answer from user (user alerted)", "19 - пользователь не отвечает", " is absent",
+         " не представлена"},
+        {"95", "21 - Call rejected", "21 - отказ от вызова", " User supplied diagnostic",
+         " Состояние отклоненного вызова"},
+        {"96", "22 - Number changed", "22 - номер изменен", " New destination", " Номер вызывающей стороны"},
+        {"9C", "28 - Invalid number format", "28 - недопустимый формат номера (неполный адрес)", " is absent",
+         " не представлена"},
+        {"9D", "29 - Facility rejected", "29 - нет соответствующего оборудования (услуга отвергнута)",
+         " Facility identification", " Наименование параметра"},
+        {"AB", "43 - Access information discarded", "43 - информация доступа сброшена",
+         " Discarded information element identifier(s)", " Идентификатор информационного элемента сброшен"},
+        {"B1", "49 - Quality of service unavailable", "49 - служба контроля качества недоступна", " is absent",
+         " Состояние"},
+        {"B2", "50 - Requested facility not subscribed", "50 - запрошенные средства не абонированы",
+         " Facility identification", " Наименование параметра"},
+        {"B9", "57 - Bearer capability not authorized", "57 - пользование данной основной услугой не разрешено",
+         " is absent", " Тождественность свойств"},
+        {"BA", "58 - Bearer capability not presently available", "58 - данная основная услуга недоступна",
+         " is absent", " Тождественность свойств"},
+        {"C1", "65 - Bearer capability not implemented", "65 - основная услуга не реализована", " is absent",
+         " Тождественность свойств"},
+        {"C2", "66 - Channel type not implemented", "66 - тип канала не реализован", " Channel type", " Тип канала"},
+        {"C5", "69 - Requested facility not implemented", "69 - запрошенные средства не реализованы",
+         " Facility identification", " Наименование параметра"},
+        {"D2", "82 - Identified channel does not exist", "82 - канал не существует", " Channel identity",
+         " Тождественность канала"},
+        {"D6", "86 - Call having the requested call identity has been cleared", "86 - приостановленный тест снят",
+         " Clearing cause", " Очистка причины"},
+        {"DA", "90 - Called user belongs to CUG", "90 - вызываемый пользователь принадлежит ЗГП", " is absent",
+         " не представлена"},
+        {"E0", "96 - Mandatory information element is missing", "96 - пропущен обязательный информационный элемент",
+         " Information element identifier(s)", " Информационный элемент опознан"},
+        {"E1", "97 - Message type non-existent or not implemented",
+         "97 - не существующий или не реализованный тип сообщения", " Message type", " Тип сообщения"},
+        {"E2", "98 - Message not compatible with call state or message type non-existent or not implemented",
+         "98 - сообщение не полностью имеющейся реализации", " Message type", " Тип сообщения"},
+        {"E3", "99 - Information element non-existent or not implemented",
+         "99 - отвергнутый не существующий или не реализованный параметр", " Information element identifier(s)",
+         " Наименование параметра"},
+        {"E4", "100 - Invalid information element contents", "100 - недопустимое содержание информационного элемента",
+         " Information element identifier(s)", " Информационный элемент опознан"},
+        {"E5", "101 - Message not compatible with call state", "101 - сообщение состояния неполного вызова",
+         " Message type", " Тип сообщения"},
+        {"E6", "102 - Recovery on timer expiry", "102 - восстановление по исходу таймера", " Timer number",
+         " Номер таймера"},
+        {"E8", " (1101000) value not in the table", "1101000 - не принадлежит DSS1", " is absent",
+         " Наименование параметра(ов), наименования сообщения"},
+        {"FF", "127 - Interworking, unspecified", "127 - взаимодействие неспецифицировано", " is absent",
+         " не представлена"},
+    };
+    for (const Texts& t : cases) {
+        for (Lang lang : {Lang::En, Lang::Ru}) {
+            test::Bench b;
+            b.d.ctl.lang = lang;
+            b.d.DLEN = 4;
+            CAUSE(b.d, "80" + t.octet4);
+            const bool en = lang == Lang::En;
+            const std::string tail = (en ? " - Cause Value: cause number #" : " - Значение причины: номер причины #") +
+                                     (en ? t.causeEn : t.causeRu) + "\r\n" +
+                                     (en ? " - Diagnostic(s): " : " - Диагностика: ") +
+                                     (en ? t.diagnosticEn : t.diagnosticRu) + "\r\n";
+            ASSERT_GE(b.d.OUTTEXT.size(), tail.size());
+            EXPECT_EQ(b.d.OUTTEXT.substr(b.d.OUTTEXT.size() - tail.size()), tail) << t.octet4;
+        }
+    }
+}
+
+TEST(Edss1ChannelIdentification, Cases) {
+    const Lines octet3BasicB1En = {
+        " - Interface identifier present:  (0) interface implicity identified",
+        " - Interface type:  (0) basic interface",
+        " - Preferred/exclusive:  (1) exclusive: only the indicated channel is acceptable",
+        " - D-channel indicator:  (0) the channel identified is not the D-channel",
+        " - Information channel selection:  (01) basic interface - B1 channel, other interfaces - as indicated in following octet"};
+    const Lines octet3PrimaryRu = {
+        " - Идентификация интерфейса:  (0) неявно идентифицированный интерфейс",
+        " - Тип интерфейса:  (1) первичный доступ",
+        " - Предпочтение/исключительность:  (1) исключительность: приемлем только выбранный канал",
+        " - Индикатор D-канала:  (0) идентифицированный канал - не D-канал",
+        " - Выбор информационного канала:  (01) базовый интерфейс - B1 канал, другие интерфейсы - как обозначено в следующем октете"};
+    const Lines explicitPrimaryEn = {
+        " - Interface identifier present:  (1) interface explicity identified in one or more octets beginning with octet 3.1",
+        " - Interface type:  (1) other interface: e.g. primary rate",
+        " - Preferred/exclusive:  (1) exclusive: only the indicated channel is acceptable",
+        " - D-channel indicator:  (0) the channel identified is not the D-channel",
+        " - Information channel selection:  (01) basic interface - B1 channel, other interfaces - as indicated in following octet"};
+    const auto with = [](Lines head, const Lines& more) {
+        head.insert(head.end(), more.begin(), more.end());
+        return head;
+    };
+    const std::string numberEn = " - Channel number (in binary. See Recommendation I.431): ";
+    const Case cases[] = {
+        {CHANNEL_IDENTIFICATION, En, "89", with({" CHANNEL IDENTIFICATION: 89"}, octet3BasicB1En)},
+        {CHANNEL_IDENTIFICATION, Ru, "A98381",
+         with(with({" ИДЕНТИФИКАТОР КАНАЛА: A98381"}, octet3PrimaryRu),
+              {" - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
+               " - Номер/таблица:  (0) канал обозначен номером в следующем октете",
+               " - Тип канала/тип элемента таблицы:  (0011) блоки B-канала",
+               " - Номер канала (в двоичном коде. Смотри Рекомендацию I.431): 0000001"})},
+        // Every channel number after the channel type octet, none lost.
+        {CHANNEL_IDENTIFICATION, En, "A983819F",
+         Lines{" CHANNEL IDENTIFICATION: A983819F",
+              " - Interface identifier present:  (0) interface implicity identified",
+               " - Interface type:  (1) other interface: e.g. primary rate",
+               " - Preferred/exclusive:  (1) exclusive: only the indicated channel is acceptable",
+               " - D-channel indicator:  (0) the channel identified is not the D-channel",
+               " - Information channel selection:  (01) basic interface - B1 channel, other interfaces - as indicated in following octet",
+               " - Coding standard:  (00) CCITT standardized coding as described below",
+               " - Number/map:  (0) channel is indicated by the number in the folowing octet",
+               " - Channel type/map element type:  (0011) B-channel units", numberEn + "0000001",
+               numberEn + "0011111"}},
+        // The interface identifier only when announced, then the channel type octet
+        // and the channel number, each once.
+        {CHANNEL_IDENTIFICATION, En, "E9818381",
+         with(with({" CHANNEL IDENTIFICATION: E9818381"}, explicitPrimaryEn),
+              {" - Interface identifier: 0000001",
+               " - Coding standard:  (00) CCITT standardized coding as described below",
+               " - Number/map:  (0) channel is indicated by the number in the folowing octet",
+               " - Channel type/map element type:  (0011) B-channel units", numberEn + "0000001"})},
+        // An interface identifier of two octets (bit 8 clear in the first).
+        {CHANNEL_IDENTIFICATION, En, "E9058683",
+         with(with({" CHANNEL IDENTIFICATION: E9058683"}, explicitPrimaryEn),
+              {" - Interface identifier: 0000101", " - Interface identifier: 0000110",
+               " - Coding standard:  (00) CCITT standardized coding as described below",
+               " - Number/map:  (0) channel is indicated by the number in the folowing octet",
+               " - Channel type/map element type:  (0011) B-channel units"})},
+        {CHANNEL_IDENTIFICATION, En, "E981", with(with({" CHANNEL IDENTIFICATION: E981"}, explicitPrimaryEn),
+                                                 {" - Interface identifier: 0000001"})},
+        // Announced but missing.
+        {CHANNEL_IDENTIFICATION, En, "E9", with(with({" CHANNEL IDENTIFICATION: E9"}, explicitPrimaryEn),
+                                               {" - Interface identifier:  field absent"})},
+        {CHANNEL_IDENTIFICATION, En, "",
+         {" CHANNEL IDENTIFICATION: ", " - Interface identifier present:  field absent",
+          " - Interface type:  field absent", " - Preferred/exclusive:  field absent",
+          " - D-channel indicator:  field absent", " - Information channel selection:  field absent"}},
+        {CHANNEL_IDENTIFICATION, Ru, "80",
+         {" ИДЕНТИФИКАТОР КАНАЛА: 80", " - Идентификация интерфейса:  (0) неявно идентифицированный интерфейс",
+          " - Тип интерфейса:  (0) базовый доступ",
+          " - Предпочтение/исключительность:  (0) предпочтение указанному каналу",
+          " - Индикатор D-канала:  (0) идентифицированный канал - не D-канал",
+          " - Выбор информационного канала:  (00) базовый интерфейс  - никакой канал, другие интерфейсы - никакой канал"}},
+        {CHANNEL_IDENTIFICATION, En, "8E",
+         {" CHANNEL IDENTIFICATION: 8E", " - Interface identifier present:  (0) interface implicity identified",
+          " - Interface type:  (0) basic interface",
+          " - Preferred/exclusive:  (1) exclusive: only the indicated channel is acceptable",
+          " - D-channel indicator:  (1) the channel identified is the D-channel",
+          " - Information channel selection:  (10) basic interface - B2 channel, other interfaces - reserved"}},
+        {CHANNEL_IDENTIFICATION, Ru, "E3C9",
+         {" ИДЕНТИФИКАТОР КАНАЛА: E3C9",
+          " - Идентификация интерфейса:  (1) неявно идентифицированный интерфейс в одном или более октетах, начинающихся с октета 3.1",
+          " - Тип интерфейса:  (1) первичный доступ",
+          " - Предпочтение/исключительность:  (0) предпочтение указанному каналу",
+          " - Индикатор D-канала:  (0) идентифицированный канал - не D-канал",
+          " - Выбор информационного канала:  (11) базовый интерфейс - любой канал, другие интерфейсы - любой канал",
+          " - Идентификатор интерфейса: 1001001"}},
+        {CHANNEL_IDENTIFICATION, En, "A1B6",
+         {" CHANNEL IDENTIFICATION: A1B6", " - Interface identifier present:  (0) interface implicity identified",
+          " - Interface type:  (1) other interface: e.g. primary rate",
+          " - Preferred/exclusive:  (0) indicated channel is preffered",
+          " - D-channel indicator:  (0) the channel identified is not the D-channel",
+          " - Information channel selection:  (01) basic interface - B1 channel, other interfaces - as indicated in following octet",
+          " - Coding standard:  (01) reserved for other international standards",
+          " - Number/map:  (1) channel is indicated by the slot map (Map) in the folowing octet(s)",
+          " - Channel type/map element type:  (0110) H0-channel units"}},
+        {CHANNEL_IDENTIFICATION, Ru, "A1E8",
+         with(with({" ИДЕНТИФИКАТОР КАНАЛА: A1E8"},
+                   {" - Идентификация интерфейса:  (0) неявно идентифицированный интерфейс",
+                    " - Тип интерфейса:  (1) первичный доступ",
+                    " - Предпочтение/исключительность:  (0) предпочтение указанному каналу",
+                    " - Индикатор D-канала:  (0) идентифицированный канал - не D-канал",
+                    " - Выбор информационного канала:  (01) базовый интерфейс - B1 канал, другие интерфейсы - как обозначено в следующем октете"}),
+              {" - Стандарт кодирования:  (11) стандарт, определенный для сети (или общий или частный), представленный на сетевой стороне интерфейса",
+               " - Номер/таблица:  (0) канал обозначен номером в следующем октете",
+               " - Тип канала/тип элемента таблицы:  (1000) блоки H11-канала"})},
+        {CHANNEL_IDENTIFICATION, En, "A1C9",
+         Lines{" CHANNEL IDENTIFICATION: A1C9",
+              " - Interface identifier present:  (0) interface implicity identified",
+               " - Interface type:  (1) other interface: e.g. primary rate",
+               " - Preferred/exclusive:  (0) indicated channel is preffered",
+               " - D-channel indicator:  (0) the channel identified is not the D-channel",
+               " - Information channel selection:  (01) basic interface - B1 channel, other interfaces - as indicated in following octet",
+               " - Coding standard:  (10) national standard",
+               " - Number/map:  (0) channel is indicated by the number in the folowing octet",
+               " - Channel type/map element type:  (1001) H12-channel units"}},
+        {CHANNEL_IDENTIFICATION, Ru, "A185",
+         with(with({" ИДЕНТИФИКАТОР КАНАЛА: A185"},
+                   {" - Идентификация интерфейса:  (0) неявно идентифицированный интерфейс",
+                    " - Тип интерфейса:  (1) первичный доступ",
+                    " - Предпочтение/исключительность:  (0) предпочтение указанному каналу",
+                    " - Индикатор D-канала:  (0) идентифицированный канал - не D-канал",
+                    " - Выбор информационного канала:  (01) базовый интерфейс - B1 канал, другие интерфейсы - как обозначено в следующем октете"}),
+              {" - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
+               " - Номер/таблица:  (0) канал обозначен номером в следующем октете",
+               " - Тип канала/тип элемента таблицы:  резервирован"})},
+        {CHANNEL_IDENTIFICATION, En, "89", {}, {"[CHANNEL IDENTIFICATION]" + kLengthEn}, 4},
+        {CHANNEL_IDENTIFICATION, Ru, "A98381", {}, {"[ИДЕНТИФИКАТОР КАНАЛА]" + kLengthRu}, 2},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(Edss1SmallElements, Cases) {
+    const std::string stateEn =
+        " - Call state value/global interface state value (state value is coded in binary): call state value - ";
+    const std::string stateRu =
+        " - Величина состояния вызова/глобальная величина состояния интерфейса (значение состояния в двоичном коде): "
+        "величина состояния вызова - ";
+    const std::string globalEn = " , global interface state value - ";
+    const std::string globalRu = " , глобальное значение состояния интерфейса - ";
+    const std::string ccittEn = " - Coding standard:  (00) CCITT standardized coding as described below";
+    const std::string ccittRu = " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT";
+    const Case cases[] = {
+        {DISPLAY, En, "48454C4C4F", {" DISPLAY: 48454C4C4F", " - Display: HELLO"}},
+        {DISPLAY, Ru, "", {" ОТОБРАЖЕНИЕ ИНФОРМАЦИИ: ", " - Отображение информации: "}},
+        {DISPLAY, En, "4845", {}, {"[DISPLAY]" + kLengthEn}, 6},
+        {CALL_IDENTITY, Ru, "3132", {" ИДЕНТИЧНОСТЬ ВЫЗОВА: 3132", " - Идентичность вызова: 12"}},
+        {CALL_IDENTITY, En, "31", {}, {"[CALL IDENTITY]" + kLengthEn}, 0},
+        {KEYPAD_FACILITY, En, "2A23", {" KEYPAD FACILITY: 2A23", " - Keypad facility: *#"}},
+        {KEYPAD_FACILITY, Ru, "2A", {}, {"[УСЛУГИ КЛАВИАТУРЫ]" + kLengthRu}, 4},
+
+        // Single octets: exactly two digits, whatever DLEN says.
+        {MORE_DATA, En, "A0", {" MORE DATA: A0"}, {}, 14},
+        {MORE_DATA, Ru, "A0", {" БОЛЬШОЕ КОЛИЧЕСТВО ДАННЫХ: A0"}},
+        {MORE_DATA, En, "A1", {}, {"[MORE DATA] A mistake in 1 октете of an information element. "}},
+        {MORE_DATA, Ru, "A", {}, {"[БОЛЬШОЕ КОЛИЧЕСТВО ДАННЫХ]" + kLengthRu}, 2},
+        {SENDING_COMPLETE, En, "A1", {" SENDING COMPLETE: A1"}},
+        {SENDING_COMPLETE, Ru, "A1", {" ПЕРЕДАЧА ЗАВЕРШЕНА: A1"}, {}, 0},
+        {SENDING_COMPLETE, Ru, "A0", {}, {"[ПЕРЕДАЧА ЗАВЕРШЕНА] Ошибка в 1 октете информационного элемента."}},
+        {SENDING_COMPLETE, En, "A104", {}, {"[SENDING COMPLETE]" + kLengthEn}, 4},
+        {CONGESTION_LEVEL, En, "B0", {" CONGESTION LEVEL: B0 -  (0000) receiver ready"}},
+        {CONGESTION_LEVEL, Ru, "BF", {" УРОВЕНЬ ПЕРЕГРУЗКИ: BF -  (1111) приемник не готов"}},
+        {CONGESTION_LEVEL, En, "B5", {" CONGESTION LEVEL: B5 -  reserved"}},
+        {CONGESTION_LEVEL, Ru, "BA", {" УРОВЕНЬ ПЕРЕГРУЗКИ: BA -  резервирован"}},
+        {CONGESTION_LEVEL, En, "B", {}, {"[CONGESTION LEVEL]" + kLengthEn}, 2},
+        {CONGESTION_LEVEL, Ru, "B0F", {}, {"[УРОВЕНЬ ПЕРЕГРУЗКИ]" + kLengthRu}},
+
+        {CALL_STATE, En, "0A",
+         {" CALL STATE: 0A", ccittEn,
+          stateEn + " (001010) user state U10 - Active, network state - N10 - Active" + globalEn + " reserved"}},
+        {CALL_STATE, En, "3D",
+         {" CALL STATE: 3D", ccittEn, stateEn + " reserved" + globalEn + " (111101) REST 1 - Restart Request"}},
+        {CALL_STATE, Ru, "00",
+         {" СОСТОЯНИЕ ВЫЗОВА: 00", ccittRu,
+          stateRu + " (000000) состояние пользователя U0 - Пустой указатель, состояние сети - N0 - Пустой указатель" +
+              globalRu + " (000000) РЕСТ 0 - Пустой указатель"}},
+        {CALL_STATE, Ru, "7E",
+         {" СОСТОЯНИЕ ВЫЗОВА: 7E",
+          " - Стандарт кодирования:  (01) зарезервированный для других международных стандартов",
+          stateRu + " зарезервированный" + globalRu + " (111110) РЕСТ 2 - Рестарт"}},
+        {CALL_STATE, Ru, "D9",
+         {" СОСТОЯНИЕ ВЫЗОВА: D9",
+          " - Стандарт кодирования:  (11) стандарт, определенный для сети (или общей или частной), представленный на сетевой стороне интерфейса",
+          stateRu + " (011001) состояние пользователя U25 - Перекрытие Получено, состояние сети - N25 - Перекрытие Получено" +
+              globalRu + " зарезервированный"}},
+        {CALL_STATE, En, "D1",
+         {" CALL STATE: D1",
+          " - Coding standard:  (11) standard defined for the network (either public or private) present on the network side of the interface",
+          stateEn + " (010001) user state U16 - Resume Request, network state - N16 - Resume Request" + globalEn +
+              " reserved"}},
+        {CALL_STATE, En, "93",
+         {" CALL STATE: 93", " - Coding standard:  (10) national standard",
+          stateEn + " (010011) user state U18 - Release Request, network state - N18 - Release Request" + globalEn +
+              " reserved"}},
+        {CALL_STATE, Ru, "16",
+         {" СОСТОЯНИЕ ВЫЗОВА: 16", ccittRu,
+          stateRu + " (010110) состояние сети - N22 - Вызов Прекращен" + globalRu + " зарезервированный"}},
+        // No contents: no field has bits.
+        {CALL_STATE, En, "",
+         {" CALL STATE: ", " - Coding standard:  field absent", stateEn + " field absent" + globalEn + " field absent"}},
+        {CALL_STATE, Ru, "0A", {}, {"[СОСТОЯНИЕ ВЫЗОВА]" + kLengthRu}, 0},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+// Every call state value that has a row, by its bits.
+TEST(Edss1SmallElements, CallStateTable) {
+    struct Row {
+        std::string octet, en, ru;
+    };
+    const Row rows[] = {
+        {"01", " (000001) user state U1 - Call Initiated, network state - N1 - Call Initiated",
+         " (000001) состояние пользователя U1 - Инициализированный Вызов , состояние сети - N1 - Инициализированный Вызов"},
+        {"02", " (000010) user state U2 - Overlap sending, network state - N2 - Overlap sending",
+         " (000010) состояние пользователя U2 - Посылка Перекрытия, состояние сети - N2 - посылка Перекрытия"},
+        {"03", " (000011) user state U3 - Outgouing call Proceeding, network state - N3 - Outgouing call Proceeding",
+         " (000011) состояние пользователя U3 - Протокол Исходящего Вызова, состояние сети - N3 - Протокол Исходящего Вызова"},
+        {"04", " (000100) user state U4 - Call Delivered, network state - N4 - Call Delivered",
+         " (000100) состояние пользователя U4 - Доставленный Вызов, состояние сети - N4 - Доставленный Вызов"},
+        {"05", " reserved", " зарезервированный"},
+        {"06", " (000110) user state U6 - Call Present, network state - N6 - Call Present",
+         " (000110) состояние пользователя U6 - Присутствующий Вызов, состояние сети - N6 - Присутствующий Вызов"},
+        {"07", " (000111) user state U7 - Call Received, network state - N7 - Call Received",
+         " (000111) состояние пользователя U7 - Полученный Вызов, состояние сети - N7 - Полученный Вызов"},
+        {"08", " (001000) user state U8 - Connect Request, network state - N8 - Connect Request",
+         " (001000) состояние пользователя U8 - Запрос Подключения, состояние сети - N8 - Запрос Подключения"},
+        {"09", " (001001) user state U9 - Incomming Call Proceeding, network state - N9 - Incomming Call Proceeding",
+         " (001001) состояние пользователя U9 - Протокол Входящего Вызова, состояние сети - N9 - Протокол Входящего Вызова"},
+        {"0B", " (001011) user state U11 - Disconnect Request, network state - N11 - Disconnect Request",
+         " (001011) состояние пользователя U11 - Запрос Разъединения, состояние сети - N11 - Запрос Разъединения"},
+        {"0C", " (001100) user state U12 - Disconnect Indication, network state - N12 - Disconnect Indication",
+         " (001100) состояние пользователя U12 - Указатель Разъединения, состояние сети - N12 - Указатель Разъединения"},
+        {"0F", " (001111) user state U15 - Suspend Request, network state - N15 - Suspend Request",
+         " (001111) состояние пользователя U15 - Запрос Приостановлен, состояние сети - N15 - Запрос Приостановлен"},
+        {"11", " (010001) user state U16 - Resume Request, network state - N16 - Resume Request",
+         " (010001) состояние пользователя U16 - Запрос Возобновлен, состояние сети - N16 - Запрос Возобновлен"},
+        {"13", " (010011) user state U18 - Release Request, network state - N18 - Release Request",
+         " (010011) состояние пользователя U18 - Запрос Освобожден, состояние сети - N18 - Запрос Освобожден"},
+    };
+    for (const Row& r : rows) {
+        for (Lang lang : {Lang::En, Lang::Ru}) {
+            test::Bench b;
+            b.d.ctl.lang = lang;
+            b.d.DLEN = 2;
+            CALL_STATE(b.d, r.octet);
+            const std::string global =
+                lang == Lang::En ? " , global interface state value - " : " , глобальное значение состояния интерфейса - ";
+            const std::string want = (lang == Lang::En ? r.en : r.ru) + global;
+            EXPECT_NE(b.d.OUTTEXT.find(want), std::string::npos) << r.octet;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
