@@ -3,7 +3,6 @@
 
 namespace velmora {
 
-void LOW_LAYER_COMP(DECODER&, std::string) {}
 void HIGH_LAYER_COMP(DECODER&, std::string) {}
 void subcl_20(DECODER&, std::string) {}
 
