@@ -3,8 +3,6 @@
 
 namespace velmora {
 
-void BEARER_CAPABILITY(DECODER&, std::string) {}
-void LOW_LAYER_COMP(DECODER&, std::string) {}
 void HIGH_LAYER_COMP(DECODER&, std::string) {}
 void subcl_20(DECODER&, std::string) {}
 
