@@ -4,14 +4,13 @@
 // otherwise, or does not have, is written below as their differences.
 #include "edss1/decoders.h"
 #include "elements/cause_tables.h"
+#include "elements/lines.h"
 #include "services/cut.h"
 #include "services/services.h"
 
 namespace velmora {
 
 namespace {
-
-using edss1::addField;
 
 constexpr Text kName = {"CAUSE", "ИНДИКАТОРЫ ПРИЧИН"};
 
@@ -118,18 +117,18 @@ void CAUSE(DECODER& d, std::string contents) {
     BIN(d, contents);
     const Lang lang = d.lang();
     edss1::addHeader(d, kName, contents);
-    addField(d, kCodingLabel, cause::codingStandardText(lang, fieldBits(d.BITS, 2, 2), kCodingEdits));
-    addField(d, kLocationLabel, cause::locationText(lang, fieldBits(d.BITS, 5, 4)));
+    plainLine(d, kCodingLabel, cause::codingStandardText(lang, bitsAt(d, 2, 2), kCodingEdits));
+    plainLine(d, kLocationLabel, cause::locationText(lang, bitsAt(d, 5, 4)));
     // Bit 8 of octet 3 clear: octet 3a, the recommendation, comes before the cause value.
     long long causeAt = 10;
-    if (fieldBits(d.BITS, 1, 1) == "0") {
+    if (bitsAt(d, 1) == "0") {
         if (lang == Lang::En)
-            addField(d, kRecommendationLabel, edss1::fieldText(d, kRecommendation, fieldBits(d.BITS, 10, 7)));
+            fieldLine(d, kRecommendationLabel, kRecommendation, bitsAt(d, 10, 7));
         causeAt = 18;
     }
-    const std::string_view value = fieldBits(d.BITS, causeAt, 7);
-    addField(d, kCauseLabel, cause::causeValueText(lang, value, kNotDss1, kCauseEdits));
-    addField(d, kDiagnosticLabel,
+    const std::string_view value = bitsAt(d, causeAt, 7);
+    plainLine(d, kCauseLabel, cause::causeValueText(lang, value, kNotDss1, kCauseEdits));
+    plainLine(d, kDiagnosticLabel,
              cause::diagnosticText(lang, value, lang == Lang::En ? kDiagnosticEditsEn : kDiagnosticEditsRu));
 }
 

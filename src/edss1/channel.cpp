@@ -2,15 +2,13 @@
 // element places them: the interface identifier (only when octet 3 announces it, one
 // octet or more), the channel type/map octet, and the channel numbers.
 #include "edss1/decoders.h"
+#include "elements/lines.h"
 #include "services/cut.h"
 #include "services/services.h"
 
 namespace velmora {
 
 namespace {
-
-using edss1::addField;
-using edss1::fieldText;
 
 constexpr Text kName = {"CHANNEL IDENTIFICATION", "ИДЕНТИФИКАТОР КАНАЛА"};
 
@@ -74,15 +72,12 @@ constexpr Row kChannelType[] = {
     {kAnyValue, {" reserved", " резервирован"}},
 };
 
-// The bits of a field of octet `n` of the contents (1 = octet 3), from bit position
-// `from` of that octet (1 = bit 8); empty when the octet is not complete.
-std::string_view octetField(std::string_view bits, long long n, long long from, long long width) {
-    return fieldBits(bits, 8 * (n - 1) + from, width);
-}
+// The position in BITS of bit 8 of octet `n` of the contents (1 = octet 3).
+constexpr long long octetAt(long long n) { return 8 * (n - 1) + 1; }
 
-// Bits 7-1 of an octet as seven binary digits, or the absent text.
-std::string sevenBits(const DECODER& d, std::string_view bits, long long n) {
-    const std::string_view field = octetField(bits, n, 2, 7);
+// Bits 7-1 of octet `n` as seven binary digits, or the absent text.
+std::string sevenBits(const DECODER& d, long long n) {
+    const std::string_view field = bitsAt(d, octetAt(n) + 1, 7);
     return field.empty() ? absentText(d.lang(), kQ931Style) : std::string(field);
 }
 
@@ -91,30 +86,30 @@ std::string sevenBits(const DECODER& d, std::string_view bits, long long n) {
 void CHANNEL_IDENTIFICATION(DECODER& d, std::string contents) {
     if (!edss1::lengthHolds(d, kName, contents)) return;
     BIN(d, contents);
-    const std::string bits = d.BITS;
     edss1::addHeader(d, kName, contents);
-    addField(d, kInterfacePresentLabel, fieldText(d, kInterfacePresent, fieldBits(bits, 2, 1)));
-    addField(d, kInterfaceTypeLabel, fieldText(d, kInterfaceType, fieldBits(bits, 3, 1)));
-    addField(d, kExclusiveLabel, fieldText(d, kExclusive, fieldBits(bits, 5, 1)));
-    addField(d, kDChannelLabel, fieldText(d, kDChannel, fieldBits(bits, 6, 1)));
-    addField(d, kSelectionLabel, fieldText(d, kSelection, fieldBits(bits, 7, 2)));
+    fieldLine(d, kInterfacePresentLabel, kInterfacePresent, bitsAt(d, 2));
+    fieldLine(d, kInterfaceTypeLabel, kInterfaceType, bitsAt(d, 3));
+    fieldLine(d, kExclusiveLabel, kExclusive, bitsAt(d, 5));
+    fieldLine(d, kDChannelLabel, kDChannel, bitsAt(d, 6));
+    fieldLine(d, kSelectionLabel, kSelection, bitsAt(d, 7, 2));
 
     const long long octets = len(contents) / 2;
     long long n = 2;  // the next octet after octet 3
-    if (fieldBits(bits, 2, 1) == "1") {
+    if (bitsAt(d, 2) == "1") {
         // Announced: the interface identifier, up to the octet whose bit 8 is set.
         bool last = false;
         do {
-            addField(d, kInterfaceIdLabel, sevenBits(d, bits, n));
-            last = octetField(bits, n, 1, 1) != "0";
+            plainLine(d, kInterfaceIdLabel, sevenBits(d, n));
+            last = bitsAt(d, octetAt(n)) != "0";
             ++n;
         } while (!last && n <= octets);
     }
     if (n > octets) return;
-    addField(d, kCodingLabel, fieldText(d, edss1::kCodingStandard, octetField(bits, n, 2, 2)));
-    addField(d, kNumberMapLabel, fieldText(d, kNumberMap, octetField(bits, n, 4, 1)));
-    addField(d, kChannelTypeLabel, fieldText(d, kChannelType, octetField(bits, n, 5, 4)));
-    for (++n; n <= octets; ++n) addField(d, kChannelNumberLabel, sevenBits(d, bits, n));
+    const long long at = octetAt(n);
+    fieldLine(d, kCodingLabel, edss1::kCodingStandard, bitsAt(d, at + 1, 2));
+    fieldLine(d, kNumberMapLabel, kNumberMap, bitsAt(d, at + 3));
+    fieldLine(d, kChannelTypeLabel, kChannelType, bitsAt(d, at + 4, 4));
+    for (++n; n <= octets; ++n) plainLine(d, kChannelNumberLabel, sevenBits(d, n));
 }
 
 }  // namespace velmora

@@ -2,11 +2,9 @@
 // The EDSS1 element decoders and what they share. Each decoder takes the element's
 // contents (hexadecimal digits after the length octet, its own copy; the walk has set
 // DLEN) or, for a single-octet element, the octet itself, and appends its lines.
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "elements/cause_tables.h"
 #include "services/decoder.h"
 #include "services/fields.h"
 #include "services/text.h"
@@ -46,29 +44,6 @@ inline bool lengthHolds(DECODER& d, Text name, const std::string& contents) {
 
 // The header line of an element: a blank, its name, a colon, a blank and `contents`.
 void addHeader(DECODER& d, Text name, std::string_view contents);
-
-// A field line: the label (" - Location: ") and the value text.
-void addField(DECODER& d, Text label, std::string_view value);
-
-// The value text of a field through a table, in the EDSS1 blank style.
-std::string fieldText(const DECODER& d, std::span<const Row> rows, std::string_view bits);
-
-// A value table that differs from another in a few rows, written as the cause tables
-// write their differences: rows of the base left out, rows added, and texts put in place
-// of the base's (an overriding text that is empty in one language keeps the base's).
-// An overriding row keyed kAnyValue stands in for the base's default; it never hides a
-// row of the base.
-struct TableVariant {
-    std::span<const Row> base;
-    cause::Edits edits = cause::kNoEdits;
-};
-
-// The variant's text for `bits`; empty when it has no row for them and no default.
-std::string_view variantText(Lang lang, const TableVariant& table, std::string_view bits);
-
-// The value text of a field through a variant, under the rule of every table: absent
-// bits print the absent text, a value without a row the unlisted text.
-std::string fieldText(const DECODER& d, const TableVariant& table, std::string_view bits);
 
 // Coding standard of the EDSS1 elements (octet 3.2 of channel identification, call state).
 inline constexpr Row kCodingStandard[] = {

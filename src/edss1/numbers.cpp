@@ -2,6 +2,7 @@
 // calling party subaddress. Number digits and subaddress information are shown as
 // IA5 characters.
 #include "edss1/decoders.h"
+#include "elements/lines.h"
 #include "services/cut.h"
 #include "services/services.h"
 
@@ -9,11 +10,8 @@ namespace velmora {
 
 namespace {
 
-using edss1::addField;
 using edss1::addHeader;
-using edss1::fieldText;
 using edss1::lengthHolds;
-using edss1::TableVariant;
 
 constexpr Text kCalledNumber = {"CALLED PARTY NUMBER", "НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА"};
 constexpr Text kCallingNumber = {"CALLING PARTY NUMBER", "НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА"};
@@ -69,10 +67,8 @@ constexpr Row kNumberingPlanCallingRu[] = {
     {kAnyValue, {"", " зарезервированный"}},
 };
 
-constexpr TableVariant kCalledTypeOfNumber{kTypeOfNumber};
-constexpr TableVariant kCalledNumberingPlan{kNumberingPlan};
-constexpr TableVariant kCallingTypeOfNumber{kTypeOfNumber, {{}, {}, kTypeOfNumberCallingRu}};
-constexpr TableVariant kCallingNumberingPlan{kNumberingPlan, {{}, {}, kNumberingPlanCallingRu}};
+constexpr auto kCallingTypeOfNumber = patched(kTypeOfNumber, kTypeOfNumberCallingRu);
+constexpr auto kCallingNumberingPlan = patched(kNumberingPlan, kNumberingPlanCallingRu);
 
 // Presentation indicator (bits 7-6 of octet 3a).
 constexpr Row kPresentation[] = {
@@ -107,16 +103,16 @@ constexpr Row kOddEven[] = {
 constexpr std::string_view kIa5Format = "50";
 
 // Type of number and numbering plan of octet 3, whose bits BITS holds.
-void addNumberType(DECODER& d, const TableVariant& type, const TableVariant& plan) {
-    addField(d, kTypeOfNumberLabel, fieldText(d, type, fieldBits(d.BITS, 2, 3)));
-    addField(d, kNumberingPlanLabel, fieldText(d, plan, fieldBits(d.BITS, 5, 4)));
+void addNumberType(DECODER& d, std::span<const Row> type, std::span<const Row> plan) {
+    fieldLine(d, kTypeOfNumberLabel, type, bitsAt(d, 2, 3));
+    fieldLine(d, kNumberingPlanLabel, plan, bitsAt(d, 5, 4));
 }
 
 // The number digits or subaddress information: the octets from digit `from` on.
 void addCharacters(DECODER& d, Text label, std::string_view contents, long long from) {
     d.IA5HEX = std::string(mid(contents, from));
     IA5(d, d.IA5HEX);
-    addField(d, label, d.IA5TEXT);
+    plainLine(d, label, d.IA5TEXT);
 }
 
 void partySubaddress(DECODER& d, Text name, std::string contents) {
@@ -127,12 +123,12 @@ void partySubaddress(DECODER& d, Text name, std::string contents) {
         return;
     }
     BIN(d, std::string(left(contents, 2)));
-    if (fieldBits(d.BITS, 1, 1) != "1") {
+    if (bitsAt(d, 1) != "1") {
         octetFault(d, name, {octet::kEn3, octet::kRu3});
         return;
     }
-    addField(d, kSubaddressTypeLabel, fieldText(d, kSubaddressType, fieldBits(d.BITS, 2, 3)));
-    addField(d, kOddEvenLabel, fieldText(d, kOddEven, fieldBits(d.BITS, 5, 1)));
+    fieldLine(d, kSubaddressTypeLabel, kSubaddressType, bitsAt(d, 2, 3));
+    fieldLine(d, kOddEvenLabel, kOddEven, bitsAt(d, 5));
     addCharacters(d, kSubaddressInfoLabel, contents, 5);
 }
 
@@ -143,11 +139,11 @@ void CALLED_PARTY_NUMBER(DECODER& d, std::string contents) {
     addHeader(d, kCalledNumber, contents);
     BIN(d, std::string(left(contents, 2)));
     // Octet 3 must be the last of its group; with no octet 3 at all the same box says so.
-    if (fieldBits(d.BITS, 1, 1) != "1") {
+    if (bitsAt(d, 1) != "1") {
         octetFault(d, kCalledNumberOctetTitle, {octet::kEn3Tight, octet::kRu3});
         return;
     }
-    addNumberType(d, kCalledTypeOfNumber, kCalledNumberingPlan);
+    addNumberType(d, kTypeOfNumber, kNumberingPlan);
     addCharacters(d, kDigitsLabel, contents, 3);
 }
 
@@ -156,12 +152,12 @@ void CALLING_PARTY_NUMBER(DECODER& d, std::string contents) {
     addHeader(d, kCallingNumber, contents);
     BIN(d, std::string(left(contents, 2)));
     addNumberType(d, kCallingTypeOfNumber, kCallingNumberingPlan);
-    const std::string extension(fieldBits(d.BITS, 1, 1));
+    const std::string extension(bitsAt(d, 1));
     if (extension == "0") {
         // Octet 3a: presentation and screening; absent bits print the absent text.
         BIN(d, std::string(mid(contents, 3, 2)));
-        addField(d, kPresentationLabel, fieldText(d, kPresentation, fieldBits(d.BITS, 2, 2)));
-        addField(d, kScreeningLabel, fieldText(d, kScreening, fieldBits(d.BITS, 7, 2)));
+        fieldLine(d, kPresentationLabel, kPresentation, bitsAt(d, 2, 2));
+        fieldLine(d, kScreeningLabel, kScreening, bitsAt(d, 7, 2));
         addCharacters(d, kDigitsLabel, contents, 5);
     } else if (extension == "1") {
         addCharacters(d, kDigitsLabel, contents, 3);

@@ -1,6 +1,7 @@
 // Small elements: the IA5 texts (call identity, display, keypad facility), the
 // single octets (more data, sending complete, congestion level) and the call state.
 #include "edss1/decoders.h"
+#include "elements/lines.h"
 #include "services/cut.h"
 #include "services/services.h"
 
@@ -8,9 +9,7 @@ namespace velmora {
 
 namespace {
 
-using edss1::addField;
 using edss1::addHeader;
-using edss1::fieldText;
 using edss1::lengthHolds;
 
 // A single-octet element has no length octet: its decoder is handed the octet itself.
@@ -34,7 +33,7 @@ void ia5Element(DECODER& d, const Ia5Element& element, std::string contents) {
     d.IA5HEX = contents;
     IA5(d, d.IA5HEX);
     addHeader(d, element.name, contents);
-    addField(d, element.label, d.IA5TEXT);
+    plainLine(d, element.label, d.IA5TEXT);
 }
 
 // More data and sending complete: the octet must be the element's own.
@@ -63,7 +62,7 @@ constexpr Row kCongestion[] = {
 constexpr Row kCallStateCodingRu[] = {
     {"11", {"", " (11) стандарт, определенный для сети (или общей или частной), представленный на сетевой стороне интерфейса"}},
 };
-constexpr edss1::TableVariant kCallStateCoding{edss1::kCodingStandard, {{}, {}, kCallStateCodingRu}};
+constexpr auto kCallStateCoding = patched(edss1::kCodingStandard, kCallStateCodingRu);
 
 // Call state value (bits 6-1).
 constexpr Row kCallStateValue[] = {
@@ -134,7 +133,7 @@ void CONGESTION_LEVEL(DECODER& d, std::string octet) {
     if (!lengthHolds(d, kCongestionLevel, octet, kOctetDigits)) return;
     std::string line(octet);
     line += " - ";
-    line += fieldText(d, kCongestion, mid(octet, 2, 1));
+    line += valueText(d.lang(), kCongestion, mid(octet, 2, 1), kQ931Style);
     addHeader(d, kCongestionLevel, line);
 }
 
@@ -142,12 +141,12 @@ void CALL_STATE(DECODER& d, std::string contents) {
     if (!lengthHolds(d, kCallState, contents)) return;
     BIN(d, contents);
     addHeader(d, kCallState, contents);
-    addField(d, kCodingLabel, fieldText(d, kCallStateCoding, fieldBits(d.BITS, 1, 2)));
-    const std::string_view state = fieldBits(d.BITS, 3, 6);
-    std::string value = fieldText(d, kCallStateValue, state);
+    fieldLine(d, kCodingLabel, kCallStateCoding, bitsAt(d, 1, 2));
+    const std::string_view state = bitsAt(d, 3, 6);
+    std::string value = valueText(d.lang(), kCallStateValue, state, kQ931Style);
     value += pick(d.lang(), kGlobalLabel);
-    value += fieldText(d, kGlobalState, state);
-    addField(d, kStateLabel, value);
+    value += valueText(d.lang(), kGlobalState, state, kQ931Style);
+    plainLine(d, kStateLabel, value);
 }
 
 }  // namespace velmora
