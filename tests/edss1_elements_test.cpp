@@ -47,6 +47,15 @@ void check(const Case& c) {
     EXPECT_EQ(b.d.DLEN, dlen) << "a decoder leaves DLEN as the walk set it";
 }
 
+// The lines a decoder appends for `contents`, DLEN being their own length.
+std::string decoded(Decoder decode, Lang lang, const std::string& contents) {
+    test::Bench b;
+    b.d.ctl.lang = lang;
+    b.d.DLEN = static_cast<long long>(contents.size());
+    decode(b.d, contents);
+    return b.d.OUTTEXT;
+}
+
 constexpr Lang En = Lang::En;
 constexpr Lang Ru = Lang::Ru;
 
@@ -313,17 +322,14 @@ TEST(Edss1Cause, CauseTextsAndDiagnosticNames) {
     };
     for (const Texts& t : cases) {
         for (Lang lang : {Lang::En, Lang::Ru}) {
-            test::Bench b;
-            b.d.ctl.lang = lang;
-            b.d.DLEN = 4;
-            CAUSE(b.d, "80" + t.octet4);
+            const std::string out = decoded(CAUSE, lang, "80" + t.octet4);
             const bool en = lang == Lang::En;
             const std::string tail = (en ? " - Cause Value: cause number #" : " - Значение причины: номер причины #") +
                                      (en ? t.causeEn : t.causeRu) + "\r\n" +
                                      (en ? " - Diagnostic(s): " : " - Диагностика: ") +
                                      (en ? t.diagnosticEn : t.diagnosticRu) + "\r\n";
-            ASSERT_GE(b.d.OUTTEXT.size(), tail.size());
-            EXPECT_EQ(b.d.OUTTEXT.substr(b.d.OUTTEXT.size() - tail.size()), tail) << t.octet4;
+            ASSERT_GE(out.size(), tail.size());
+            EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << t.octet4;
         }
     }
 }
@@ -570,14 +576,11 @@ TEST(Edss1SmallElements, CallStateTable) {
     };
     for (const Row& r : rows) {
         for (Lang lang : {Lang::En, Lang::Ru}) {
-            test::Bench b;
-            b.d.ctl.lang = lang;
-            b.d.DLEN = 2;
-            CALL_STATE(b.d, r.octet);
+            const std::string out = decoded(CALL_STATE, lang, r.octet);
             const std::string global =
                 lang == Lang::En ? " , global interface state value - " : " , глобальное значение состояния интерфейса - ";
             const std::string want = (lang == Lang::En ? r.en : r.ru) + global;
-            EXPECT_NE(b.d.OUTTEXT.find(want), std::string::npos) << r.octet;
+            EXPECT_NE(out.find(want), std::string::npos) << r.octet;
         }
     }
 }

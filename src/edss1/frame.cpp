@@ -177,15 +177,17 @@ void CR(DECODER& d, std::string_view message) {
         addLine(d, line);
         return;
     }
-    // The first digit with the flag cleared, as four bits and as a digit (0-7).
+    // The first digit with the flag cleared, as four bits and as a digit (0-7). The
+    // value shows the digits the message holds, for a length octet of 01 or 02;
+    // for another length octet, the four bits.
     const std::string firstBits = "0" + std::string(fieldBits(d.BITS, 2, 3));
     int digit = 0;
     for (char bit : firstBits) digit = digit * 2 + (bit == '1' ? 1 : 0);
-    d.CODE = std::string(1, static_cast<char>('0' + digit));
+    const std::string first(1, static_cast<char>('0' + digit));
     std::string value = firstBits;
     const std::string_view length = mid(message, 3, 2);
-    if (length == "01") value = d.CODE + std::string(mid(message, 6, 1));
-    else if (length == "02") value = d.CODE + std::string(mid(message, 6, 3));
+    if (length == "01") value = first + std::string(mid(message, 6, 1));
+    else if (length == "02") value = first + std::string(mid(message, 6, 3));
     line += "H' ";
     line += value;
     line += pick(d.lang(), findRow(kCallReferenceFlag, flag)->text);
