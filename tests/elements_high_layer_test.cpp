@@ -88,20 +88,9 @@ TEST(HighLayerCompatibility, MissingOctets) {
 }
 
 TEST(HighLayerCompatibility, LengthFaultBeforeAnyLine) {
-    for (Lang lang : {Lang::En, Lang::Ru}) {
-        // A length octet announcing three octets, two in the message.
-        const auto got = decodeElement(HIGH_LAYER_COMP, "9181", lang, MsgType::Dss1, 6, "7D03 91 81");
-        EXPECT_EQ(got.out, "");
-        ASSERT_EQ(got.boxes.size(), 1u);
-        EXPECT_EQ(got.boxes[0].title, lang == Lang::En ? "HIGH LAYER COMPATIBILITY" : "СОВМЕСТИМОСТЬ ВЫСОКОГО УРОВНЯ");
-        EXPECT_EQ(got.boxes[0].prompt,
-                  lang == Lang::En
-                      ? " Length of an information element does not correspond(meet) to the indicator of length for the given element. "
-                      : " Длина информационного элемента не соответствует индикатору длины для данного элемента.");
-        EXPECT_EQ(got.txtMessage.selStart, 5);
-        EXPECT_EQ(got.txtMessage.selLength, 5);
-        EXPECT_EQ(got.dlen, 6);
-    }
+    // A length octet announcing three octets, two in the message.
+    test::expectLengthFault(HIGH_LAYER_COMP,
+                            {"9181", 6, "7D03 91 81", 5, {"HIGH LAYER COMPATIBILITY", "СОВМЕСТИМОСТЬ ВЫСОКОГО УРОВНЯ"}});
     EXPECT_EQ(decodeElement(HIGH_LAYER_COMP, "918100", Lang::En, MsgType::Dss1, 4).boxes.size(), 1u);
 }
 

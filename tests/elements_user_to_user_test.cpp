@@ -85,20 +85,8 @@ TEST(UserToUser, ControlCharactersStayVisibleAndHideNothing) {
 }
 
 TEST(UserToUser, LengthFaultOnlyWhenShorter) {
-    for (Lang lang : {Lang::En, Lang::Ru}) {
-        const auto got = decodeElement(subcl_20, "0441", lang, MsgType::Isup, 6, "20 03 04 41");
-        EXPECT_EQ(got.out, "");
-        ASSERT_EQ(got.boxes.size(), 1u);
-        EXPECT_EQ(got.boxes[0].title,
-                  lang == Lang::En ? "USER TO USER INFORMATION" : "ИНФОРМАЦИЯ ОТ ПОЛЬЗОВАТЕЛЯ К ПОЛЬЗОВАТЕЛЮ");
-        EXPECT_EQ(got.boxes[0].prompt,
-                  lang == Lang::En
-                      ? " Length of an information element does not correspond(meet) to the indicator of length for the given element. "
-                      : " Длина информационного элемента не соответствует индикатору длины для данного элемента.");
-        EXPECT_EQ(got.txtMessage.selStart, 6);
-        EXPECT_EQ(got.txtMessage.selLength, 5);
-        EXPECT_EQ(got.dlen, 6);
-    }
+    test::expectLengthFault(subcl_20, {"0441", 6, "20 03 04 41", 6,
+                                       {"USER TO USER INFORMATION", "ИНФОРМАЦИЯ ОТ ПОЛЬЗОВАТЕЛЯ К ПОЛЬЗОВАТЕЛЮ"}});
     // Contents longer than the length pass.
     const auto longer = decodeElement(subcl_20, "044142", Lang::En, MsgType::Dss1, 4);
     EXPECT_TRUE(longer.boxes.empty());

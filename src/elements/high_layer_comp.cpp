@@ -77,10 +77,7 @@ constexpr auto kExtended = patched(kCharacteristics, kExtendedOnly);
 }  // namespace
 
 void HIGH_LAYER_COMP(DECODER& d, std::string contents) {
-    if (len(contents) != d.DLEN) {
-        lengthFault(d, kTitle, contents);
-        return;
-    }
+    if (!lengthHolds(d, kTitle, contents)) return;
     BIN(d, contents);
     plainLine(d, kHeader, contents);
     // The lines of octets 3 and 4 always stand; a field the contents do not hold says so.
