@@ -117,7 +117,7 @@ TEST_F(ReportRun, KeepDataCollectsMessageByMessage) {
 
 TEST_F(ReportRun, KeepDataWritesEachMessageOnce) {
     // The second message adds no line (another protocol's message, say).
-    d.isupDecoder = [](DECODER& dd, std::string m) {
+    d.isupDecoder = [](DECODER& dd, const std::string& m) {
         if (m.starts_with('1')) addLine(dd, "MSG " + m.substr(0, 4));
     };
     const std::string out = dir.file("out.txt");
@@ -127,7 +127,7 @@ TEST_F(ReportRun, KeepDataWritesEachMessageOnce) {
     chkKeep_Click(d);
     run("A 1123456789ABCDEF B 2123456789ABCDEF C 3123456789ABCDEF D");
     EXPECT_EQ(test::readAll(out), "MSG 1123\r\n\r\n");
-    d.isupDecoder = [](DECODER& dd, std::string m) {
+    d.isupDecoder = [](DECODER& dd, const std::string& m) {
         if (!m.starts_with('2')) addLine(dd, "MSG " + m.substr(0, 4));
     };
     cmdAs_Click(d);
