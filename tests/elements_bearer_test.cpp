@@ -15,25 +15,17 @@ using test::joinLines;
 constexpr std::string_view kTitle = "BEARER CAPABILITY";
 constexpr std::string_view kTitleRu = "СРЕДСТВА ДОСТАВКИ ИНФОРМАЦИИ";
 
+using namespace test::bearer_lines;
+
 // Lines that many cases share.
-constexpr std::string_view kCcitt = " - Coding standard:  (00) CCITT standardized coding as described below";
 constexpr std::string_view kSpeech = " - Information transfer capability:  (00000) speech";
-constexpr std::string_view kUnrestricted = " - Information transfer capability:  (01000) unrestricted digital information";
-constexpr std::string_view kCircuit = " - Transfer mode:  (00) circuit mode";
 constexpr std::string_view kPacket = " - Transfer mode:  (10) packet mode";
-constexpr std::string_view k64 = " - Information transfer rate:  (10000) 64 kbits/s (circuit mode)";
 constexpr std::string_view kPacketRate = " - Information transfer rate:  (00000) this code shall be used for packet-mode calls";
-constexpr std::string_view kPointToPoint = " - Configuration:  (00) point-to-point";
-constexpr std::string_view kDemand = " - Establishment:  (00) demand";
-constexpr std::string_view kLayer1 = " - Layer 1 identification: 01";
-constexpr std::string_view kALaw = " - User information layer 1 protocol:  (00011) Recommendation G.711 A-law";
 constexpr std::string_view kV110 = " - User information layer 1 protocol:  (00001) CCITT standardized rate adaption V.110/X.30.";
 constexpr std::string_view kSync = " - Synchronous/asynchronous:  (0) synchronous";
 constexpr std::string_view kNoInBand = " - Negotiation:  (0) in-band negotiation not possible";
 constexpr std::string_view k9600 = " - User rate:  (01000) 9.6 kbit/s Recommendation V.6 and X.1";
-constexpr std::string_view kLayer2 = " - Layer 2 identificator: 10";
 constexpr std::string_view kQ921 = " - User information layer 2 protocol:  (00010) Recommendation Q.921(I.441)";
-constexpr std::string_view kLayer3 = " - Layer 3 identificator: 11";
 constexpr std::string_view kQ931 = " - User information layer 3 protocol:  (00010) Recommendation Q.931(I.451)";
 
 TEST(BearerCapability, SpeechAsTheEdss1WalkHandsItOver) {
@@ -231,11 +223,7 @@ TEST(BearerCapability, OctetFaultsKeepTheLinesBeforeThem) {
 }
 
 TEST(BearerCapability, RussianFaultBoxes) {
-    struct FaultCase {
-        std::string_view contents;
-        std::string_view prompt;
-    };
-    const FaultCase cases[] = {
+    const test::FaultBox cases[] = {
         {"0890A3", " Ошибка в 3 октете информационного элемента."},
         {"80", " Ошибка в октете 4 информационного элемента."},
         {"8010", " Ошибка в октете 4a информационного элемента."},
@@ -248,34 +236,12 @@ TEST(BearerCapability, RussianFaultBoxes) {
         {"8090A3E2", " Ошибка в 6 октете информационного элемента."},
         {"8090A3C2C2", " Ошибка в 7 октете информационного элемента."},
     };
-    for (const FaultCase& c : cases) {
-        const auto got = decodeElement(BEARER_CAPABILITY, c.contents, Lang::Ru);
-        ASSERT_EQ(got.boxes.size(), 1u) << c.contents;
-        EXPECT_EQ(got.boxes[0].title, kTitleRu);
-        EXPECT_EQ(got.boxes[0].prompt, c.prompt) << c.contents;
-    }
+    test::expectFaultBoxes(BEARER_CAPABILITY, Lang::Ru, kTitleRu, cases);
 }
 
 TEST(BearerCapability, LengthFaultBeforeAnyLine) {
     // The message ended inside the contents: 4 digits where the length octet said 6.
-    for (Lang lang : {Lang::En, Lang::Ru}) {
-        const auto got = decodeElement(BEARER_CAPABILITY, "8090", lang, MsgType::Dss1, 6, "0801010504 03 80 90");
-        EXPECT_EQ(got.out, "");
-        ASSERT_EQ(got.boxes.size(), 1u);
-        EXPECT_EQ(got.boxes[0].style, BoxStyle::Exclamation);
-        if (lang == Lang::En) {
-            EXPECT_EQ(got.boxes[0].title, kTitle);
-            EXPECT_EQ(got.boxes[0].prompt,
-                      " Length of an information element does not correspond(meet) to the indicator of length for the given element. ");
-        } else {
-            EXPECT_EQ(got.boxes[0].title, kTitleRu);
-            EXPECT_EQ(got.boxes[0].prompt, " Длина информационного элемента не соответствует индикатору длины для данного элемента.");
-        }
-        // The error locator selected the contents as typed, blank included.
-        EXPECT_EQ(got.txtMessage.selStart, 14);
-        EXPECT_EQ(got.txtMessage.selLength, 5);
-        EXPECT_EQ(got.dlen, 6);
-    }
+    test::expectLengthFault(BEARER_CAPABILITY, {"8090", 6, "0801010504 03 80 90", 14, {kTitle, kTitleRu}});
     // Exactly DLEN digits: more is a fault as well.
     const auto longer = decodeElement(BEARER_CAPABILITY, "8090A3", Lang::En, MsgType::Isup, 4);
     EXPECT_EQ(longer.out, "");

@@ -13,20 +13,12 @@ using test::expectCases;
 constexpr std::string_view kTitle = "LOW LAYER COMPATIBILITY";
 constexpr std::string_view kTitleRu = "СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ";
 
-constexpr std::string_view kCcitt = " - Coding standard:  (00) CCITT standardized coding as described below";
-constexpr std::string_view kUnrestricted = " - Information transfer capability:  (01000) unrestricted digital information";
-constexpr std::string_view kCircuit = " - Transfer mode:  (00) circuit mode";
-constexpr std::string_view k64 = " - Information transfer rate:  (10000) 64 kbits/s (circuit mode)";
+using namespace test::bearer_lines;
+
 constexpr std::string_view kDefault = " - Structure:  (000) default";
-constexpr std::string_view kPointToPoint = " - Configuration:  (00) point-to-point";
-constexpr std::string_view kDemand = " - Establishment:  (00) demand";
 constexpr std::string_view kSymmetric = " - Symmetry:  (00) bi-directional symmetric";
 constexpr std::string_view kBack64 = " - Information transfer rate (destination to origination):  (10000) 64 kbits/s (circuit mode)";
-constexpr std::string_view kLayer1 = " - Layer 1 identification: 01";
-constexpr std::string_view kALaw = " - User information layer 1 protocol:  (00011) Recommendation G.711 A-law";
-constexpr std::string_view kLayer2 = " - Layer 2 identificator: 10";
 constexpr std::string_view kX25Link = " - User information layer 2 protocol:  (00110) Recommendation X.25 link layer";
-constexpr std::string_view kLayer3 = " - Layer 3 identificator: 11";
 constexpr std::string_view kX25Packet = " - User information layer 3 protocol:  (00110) Recommendation X.25, packet layer";
 constexpr std::string_view kOutBand = " - Negotiation indicator:  (1) out-band negotiation possible";
 
@@ -95,18 +87,6 @@ TEST(LowLayerCompatibility, Walks) {
                             " - Optional layer 3 protocol information (user specified to be specified): 0000000"}},
         {"8890A3CD", {" LOW LAYER COMPATIBILITY: 8890A3CD", kCcitt, kUnrestricted, kCircuit, k64, kLayer1, kALaw,
                       kLayer2, " - User information layer 2 protocol:  reserved"}},
-        {"8890A3C6E6", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 8890A3C6E6",
-                        " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
-                        " - Совместимость передачи информации:  (01000) неограниченная цифровая информация",
-                        " - Режим передачи:  (00) канальный режим",
-                        " - Скорость передачи информации:  (10000) 64 кБит/с (канальный режим)",
-                        " - Идентификатор 1 уровня: 01",
-                        " - Протокол обработки информации пользователя, уровень 1:  (00011) Рекомендация G.711 A-закон",
-                        " - Идентификатор 2 уровня: 10",
-                        " - Протокол 2 уровня обработки информации пользователя:  (00110) Рекомендация X.25, уровень звена",
-                        " - Идентификатор 3 уровня: 11",
-                        " - Протокол 3 уровня обработки информации пользователя:  (00110) Рекомендация X.25, пакетный уровень"},
-         {}, Lang::Ru},
     };
     expectCases(LOW_LAYER_COMP, cases);
 }
@@ -309,11 +289,7 @@ TEST(LowLayerCompatibility, AnnouncedOctetsMissing) {
 }
 
 TEST(LowLayerCompatibility, RussianFaultBoxes) {
-    struct FaultCase {
-        std::string_view contents;
-        std::string_view prompt;
-    };
-    const FaultCase cases[] = {
+    const test::FaultBox cases[] = {
         {"8810", " Ошибка в октете 4a информационного элемента."},
         {"881000", " Ошибка в октете 4b информационного элемента."},
         {"8890E3", " Ошибка в 5 октете информационного элемента (Идентификатор 1 уровня)."},
@@ -323,28 +299,11 @@ TEST(LowLayerCompatibility, RussianFaultBoxes) {
         {"8890A3C6A6", " Ошибка в 7 октете информационного элемента"},
         {"8890A3C66600", " Ошибка в октете 7a информационного элемента"},
     };
-    for (const FaultCase& c : cases) {
-        const auto got = decodeElement(LOW_LAYER_COMP, c.contents, Lang::Ru);
-        ASSERT_EQ(got.boxes.size(), 1u) << c.contents;
-        EXPECT_EQ(got.boxes[0].title, kTitleRu);
-        EXPECT_EQ(got.boxes[0].prompt, c.prompt) << c.contents;
-    }
+    test::expectFaultBoxes(LOW_LAYER_COMP, Lang::Ru, kTitleRu, cases);
 }
 
 TEST(LowLayerCompatibility, LengthFaultBeforeAnyLine) {
-    for (Lang lang : {Lang::En, Lang::Ru}) {
-        const auto got = decodeElement(LOW_LAYER_COMP, "8890", lang, MsgType::Dss1, 6, "7C038890");
-        EXPECT_EQ(got.out, "");
-        ASSERT_EQ(got.boxes.size(), 1u);
-        EXPECT_EQ(got.boxes[0].title, lang == Lang::En ? kTitle : kTitleRu);
-        EXPECT_EQ(got.boxes[0].prompt,
-                  lang == Lang::En
-                      ? " Length of an information element does not correspond(meet) to the indicator of length for the given element. "
-                      : " Длина информационного элемента не соответствует индикатору длины для данного элемента.");
-        EXPECT_EQ(got.txtMessage.selStart, 4);
-        EXPECT_EQ(got.txtMessage.selLength, 4);
-        EXPECT_EQ(got.dlen, 6);
-    }
+    test::expectLengthFault(LOW_LAYER_COMP, {"8890", 6, "7C038890", 4, {kTitle, kTitleRu}});
     EXPECT_EQ(decodeElement(LOW_LAYER_COMP, "8890A3", Lang::En, MsgType::Dss1, 4).boxes.size(), 1u);
 }
 

@@ -15,6 +15,20 @@
 
 namespace velmora::test {
 
+// English lines that the bearer capability and low layer compatibility cases share.
+namespace bearer_lines {
+inline constexpr std::string_view kCcitt = " - Coding standard:  (00) CCITT standardized coding as described below";
+inline constexpr std::string_view kUnrestricted = " - Information transfer capability:  (01000) unrestricted digital information";
+inline constexpr std::string_view kCircuit = " - Transfer mode:  (00) circuit mode";
+inline constexpr std::string_view k64 = " - Information transfer rate:  (10000) 64 kbits/s (circuit mode)";
+inline constexpr std::string_view kPointToPoint = " - Configuration:  (00) point-to-point";
+inline constexpr std::string_view kDemand = " - Establishment:  (00) demand";
+inline constexpr std::string_view kLayer1 = " - Layer 1 identification: 01";
+inline constexpr std::string_view kALaw = " - User information layer 1 protocol:  (00011) Recommendation G.711 A-law";
+inline constexpr std::string_view kLayer2 = " - Layer 2 identificator: 10";
+inline constexpr std::string_view kLayer3 = " - Layer 3 identificator: 11";
+}  // namespace bearer_lines
+
 using ElementDecoder = void (*)(DECODER&, std::string);
 
 struct Decoded {
@@ -77,6 +91,50 @@ inline void expectCase(ElementDecoder decoder, const Case& c) {
 
 inline void expectCases(ElementDecoder decoder, std::span<const Case> cases) {
     for (const Case& c : cases) expectCase(decoder, c);
+}
+
+// The octet-fault box that each contents gives, in one language.
+struct FaultBox {
+    std::string_view contents;
+    std::string_view prompt;
+};
+
+inline void expectFaultBoxes(ElementDecoder decoder, Lang lang, std::string_view title,
+                             std::span<const FaultBox> cases) {
+    for (const FaultBox& c : cases) {
+        const Decoded got = decodeElement(decoder, c.contents, lang);
+        ASSERT_EQ(got.boxes.size(), 1u) << c.contents;
+        EXPECT_EQ(got.boxes[0].title, title) << c.contents;
+        EXPECT_EQ(got.boxes[0].prompt, c.prompt) << c.contents;
+    }
+}
+
+// Contents that do not have the length DLEN announces, as typed at the end of the input.
+struct LengthFault {
+    std::string_view contents;
+    long long dlen;
+    std::string_view typed;
+    long long selStart;   // where the error locator's selection must begin
+    Text title;           // the element's name
+};
+
+// In both languages: the length-fault box titled with the element's name, the
+// contents selected in the typed text, no line at all, DLEN unchanged.
+inline void expectLengthFault(ElementDecoder decoder, const LengthFault& f) {
+    for (Lang lang : {Lang::En, Lang::Ru}) {
+        const Decoded got = decodeElement(decoder, f.contents, lang, MsgType::Dss1, f.dlen, f.typed);
+        EXPECT_EQ(got.out, "");
+        ASSERT_EQ(got.boxes.size(), 1u);
+        EXPECT_EQ(got.boxes[0].style, BoxStyle::Exclamation);
+        EXPECT_EQ(got.boxes[0].title, pick(lang, f.title));
+        EXPECT_EQ(got.boxes[0].prompt,
+                  lang == Lang::En
+                      ? " Length of an information element does not correspond(meet) to the indicator of length for the given element. "
+                      : " Длина информационного элемента не соответствует индикатору длины для данного элемента.");
+        EXPECT_EQ(got.txtMessage.selStart, f.selStart);
+        EXPECT_EQ(got.txtMessage.selLength, len(f.typed) - f.selStart);
+        EXPECT_EQ(got.dlen, f.dlen);
+    }
 }
 
 }  // namespace velmora::test

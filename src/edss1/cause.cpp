@@ -113,7 +113,7 @@ constexpr Row kRecommendation[] = {
 }  // namespace
 
 void CAUSE(DECODER& d, std::string contents) {
-    if (!edss1::lengthHolds(d, kName, contents)) return;
+    if (!lengthHolds(d, kName, contents)) return;
     BIN(d, contents);
     const Lang lang = d.lang();
     edss1::addHeader(d, kName, contents);

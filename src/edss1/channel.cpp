@@ -84,7 +84,7 @@ std::string sevenBits(const DECODER& d, long long n) {
 }  // namespace
 
 void CHANNEL_IDENTIFICATION(DECODER& d, std::string contents) {
-    if (!edss1::lengthHolds(d, kName, contents)) return;
+    if (!lengthHolds(d, kName, contents)) return;
     BIN(d, contents);
     edss1::addHeader(d, kName, contents);
     fieldLine(d, kInterfacePresentLabel, kInterfacePresent, bitsAt(d, 2));

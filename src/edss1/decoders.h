@@ -34,14 +34,6 @@ void CALL_STATE(DECODER& d, std::string contents);
 
 namespace edss1 {
 
-// The length test of the decoders: the contents must hold exactly `expected` digits
-// (DLEN for an element with a length octet, 2 for a single-octet element). Otherwise
-// the length-fault box titled with the element's name, MISTAKE, and false.
-bool lengthHolds(DECODER& d, Text name, const std::string& contents, long long expected);
-inline bool lengthHolds(DECODER& d, Text name, const std::string& contents) {
-    return lengthHolds(d, name, contents, d.DLEN);
-}
-
 // The header line of an element: a blank, its name, a colon, a blank and `contents`.
 void addHeader(DECODER& d, Text name, std::string_view contents);
 

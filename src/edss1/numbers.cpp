@@ -11,7 +11,6 @@ namespace velmora {
 namespace {
 
 using edss1::addHeader;
-using edss1::lengthHolds;
 
 constexpr Text kCalledNumber = {"CALLED PARTY NUMBER", "НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА"};
 constexpr Text kCallingNumber = {"CALLING PARTY NUMBER", "НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА"};
@@ -135,7 +134,7 @@ void partySubaddress(DECODER& d, Text name, std::string contents) {
 }  // namespace
 
 void CALLED_PARTY_NUMBER(DECODER& d, std::string contents) {
-    if (!edss1::lengthHolds(d, kCalledNumber, contents)) return;
+    if (!lengthHolds(d, kCalledNumber, contents)) return;
     addHeader(d, kCalledNumber, contents);
     BIN(d, std::string(left(contents, 2)));
     // Octet 3 must be the last of its group; with no octet 3 at all the same box says so.
@@ -148,7 +147,7 @@ void CALLED_PARTY_NUMBER(DECODER& d, std::string contents) {
 }
 
 void CALLING_PARTY_NUMBER(DECODER& d, std::string contents) {
-    if (!edss1::lengthHolds(d, kCallingNumber, contents)) return;
+    if (!lengthHolds(d, kCallingNumber, contents)) return;
     addHeader(d, kCallingNumber, contents);
     BIN(d, std::string(left(contents, 2)));
     addNumberType(d, kCallingTypeOfNumber, kCallingNumberingPlan);

@@ -10,10 +10,14 @@ namespace velmora {
 namespace {
 
 using edss1::addHeader;
-using edss1::lengthHolds;
 
-// A single-octet element has no length octet: its decoder is handed the octet itself.
-constexpr long long kOctetDigits = 2;
+// A single-octet element has no length octet: its decoder is handed the octet itself,
+// which must be exactly two digits (a fault otherwise, as for a length).
+bool octetHolds(DECODER& d, Text name, const std::string& octet) {
+    if (len(octet) == 2) return true;
+    lengthFault(d, name, octet);
+    return false;
+}
 
 // An element whose contents are IA5 characters: its name and the label of its line.
 struct Ia5Element {
@@ -38,7 +42,7 @@ void ia5Element(DECODER& d, const Ia5Element& element, std::string contents) {
 
 // More data and sending complete: the octet must be the element's own.
 void singleOctet(DECODER& d, Text name, std::string_view own, std::string octet) {
-    if (!lengthHolds(d, name, octet, kOctetDigits)) return;
+    if (!octetHolds(d, name, octet)) return;
     if (octet != own) {
         octetFault(d, name, {octet::kEn1, octet::kRu1});
         return;
@@ -130,7 +134,7 @@ void MORE_DATA(DECODER& d, std::string octet) { singleOctet(d, kMoreData, "A0", 
 void SENDING_COMPLETE(DECODER& d, std::string octet) { singleOctet(d, kSendingComplete, "A1", std::move(octet)); }
 
 void CONGESTION_LEVEL(DECODER& d, std::string octet) {
-    if (!lengthHolds(d, kCongestionLevel, octet, kOctetDigits)) return;
+    if (!octetHolds(d, kCongestionLevel, octet)) return;
     std::string line(octet);
     line += " - ";
     line += valueText(d.lang(), kCongestion, mid(octet, 2, 1), kQ931Style);

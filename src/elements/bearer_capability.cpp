@@ -29,10 +29,7 @@ constexpr Row kLayer3Protocol[] = {
     {kAnyValue, {" reserved", " резервирован"}},
 };
 
-constexpr Text kFault3 = {octet::kEn3, octet::kRu3};
 constexpr Text kFault4 = {octet::kEn4, octet::kRuOctet4};
-constexpr Text kFault4a = {octet::kEn4a, octet::kRu4a};
-constexpr Text kFault4b = {octet::kEn4b, octet::kRu4b};
 constexpr Text kFault6 = {octet::kEn6, octet::kRu6};
 constexpr Text kFault7 = {octet::kEn7, octet::kRu7};
 
@@ -50,11 +47,11 @@ long long octets4(DECODER& d, const BearerTexts& t) {
     const std::string_view ext4a = bitsAt(d, s + 8);
     if (ext4a == "1") return s + 16;
     if (ext4a != "0") {
-        bearerFault(d, t, kFault4a);
+        bearerFault(d, t, kOctet4aFault);
         return 0;
     }
     if (bitsAt(d, s + 16) != "1") {
-        bearerFault(d, t, kFault4b);
+        bearerFault(d, t, kOctet4bFault);
         return 0;
     }
     octet4bLines(d, t, s);
@@ -65,16 +62,13 @@ long long octets4(DECODER& d, const BearerTexts& t) {
 
 void BEARER_CAPABILITY(DECODER& d, std::string contents) {
     const BearerTexts& t = kBearerCapabilityTexts;
-    if (len(contents) != d.DLEN) {
-        lengthFault(d, t.element, contents);
-        return;
-    }
+    if (!lengthHolds(d, t.element, contents)) return;
     // From ISUP the caller's header line stands for the heading.
     if (d.optDSS()) plainLine(d, kHeading, contents);
     BIN(d, contents);
 
     if (bitsAt(d, 1) != "1") {
-        bearerFault(d, t, kFault3);
+        bearerFault(d, t, kOctet3Fault);
         return;
     }
     octet3Lines(d, t);

@@ -12,6 +12,7 @@
 
 #include "services/decoder.h"
 #include "services/fields.h"
+#include "services/services.h"
 #include "services/text.h"
 
 namespace velmora {
@@ -43,6 +44,11 @@ struct BearerTexts {
     std::span<const Row> userRate;
     std::span<const Row> parity;
 };
+
+// The faults of octets 3, 4a and 4b, which both elements word alike.
+inline constexpr Text kOctet3Fault = {octet::kEn3, octet::kRu3};
+inline constexpr Text kOctet4aFault = {octet::kEn4a, octet::kRu4a};
+inline constexpr Text kOctet4bFault = {octet::kEn4b, octet::kRu4b};
 
 extern const BearerTexts kBearerCapabilityTexts;
 extern const BearerTexts kLowLayerTexts;

@@ -4,6 +4,12 @@
 
 namespace velmora {
 
+bool lengthHolds(DECODER& d, Text element, const std::string& contents) {
+    if (len(contents) == d.DLEN) return true;
+    lengthFault(d, element, contents);
+    return false;
+}
+
 void plainLine(DECODER& d, Text label, std::string_view text) {
     std::string line(pick(d.lang(), label));
     line += text;

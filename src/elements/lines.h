@@ -18,6 +18,11 @@
 
 namespace velmora {
 
+// The length test of the elements whose contents must hold exactly DLEN digits. On a
+// mismatch it shows the length-fault box titled with the element's name, hands the
+// contents to the error locator and returns false: the element prints nothing.
+bool lengthHolds(DECODER& d, Text element, const std::string& contents);
+
 // The label and the text that the field's bits select in `rows`.
 void fieldLine(DECODER& d, Text label, std::span<const Row> rows, std::string_view bits);
 

@@ -58,13 +58,10 @@ constexpr Row kLayer3Protocol[] = {
     {kAnyValue, {" reserved", " зарезервированный"}},
 };
 
-// Octets 3 to 4b announced by an extension bit but missing from the contents. The
-// element stops there with the fault of the missing octet, as bearer capability does.
-constexpr Text kFault3 = {octet::kEn3, octet::kRu3};
+// Octet 3a announced by octet 3's extension bit but missing from the contents. Like an
+// octet 4a or 4b that the contents lack, it stops the element with its own fault.
 constexpr Text kFault3a = {" A mistake in 3a октете of an information element. ",
                            " Ошибка в октете 3a информационного элемента."};
-constexpr Text kFault4a = {octet::kEn4a, octet::kRu4a};
-constexpr Text kFault4b = {octet::kEn4b, octet::kRu4b};
 
 constexpr Text kFault6 = {octet::kEn6, octet::kRu6NoStop};
 constexpr Text kFault6a = {octet::kEn6a, octet::kRu6a};
@@ -114,12 +111,12 @@ long long octets4(DECODER& d, const BearerTexts& t, long long s) {
     const std::string_view ext4a = bitsAt(d, s + 8);
     if (ext4a == "1") return s + 16;
     if (ext4a != "0") {
-        bearerFault(d, t, kFault4a);
+        bearerFault(d, t, kOctet4aFault);
         return 0;
     }
     octet4bLines(d, t, s);
     if (!reaches(d, s + 16)) {
-        bearerFault(d, t, kFault4b);
+        bearerFault(d, t, kOctet4bFault);
         return 0;
     }
     return s + 24;
@@ -129,14 +126,11 @@ long long octets4(DECODER& d, const BearerTexts& t, long long s) {
 
 void LOW_LAYER_COMP(DECODER& d, std::string contents) {
     const BearerTexts& t = kLowLayerTexts;
-    if (len(contents) != d.DLEN) {
-        lengthFault(d, t.element, contents);
-        return;
-    }
+    if (!lengthHolds(d, t.element, contents)) return;
     BIN(d, contents);
     plainLine(d, kHeading, contents);
     if (!reaches(d, 1)) {  // no octet 3 at all
-        bearerFault(d, t, kFault3);
+        bearerFault(d, t, kOctet3Fault);
         return;
     }
     octet3Lines(d, t);
