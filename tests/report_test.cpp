@@ -117,8 +117,8 @@ TEST_F(ReportRun, KeepDataCollectsMessageByMessage) {
 
 TEST_F(ReportRun, KeepDataWritesEachMessageOnce) {
     // The second message adds no line (another protocol's message, say).
-    d.isupDecoder = [](DECODER& dd, std::string m) {
-        if (m[0] == '1') addLine(dd, "MSG " + m.substr(0, 4));
+    d.isupDecoder = [](DECODER& dd, const std::string& m) {
+        if (m.starts_with('1')) addLine(dd, "MSG " + m.substr(0, 4));
     };
     const std::string out = dir.file("out.txt");
     optOUTPUT_Click(d);
@@ -127,8 +127,8 @@ TEST_F(ReportRun, KeepDataWritesEachMessageOnce) {
     chkKeep_Click(d);
     run("A 1123456789ABCDEF B 2123456789ABCDEF C 3123456789ABCDEF D");
     EXPECT_EQ(test::readAll(out), "MSG 1123\r\n\r\n");
-    d.isupDecoder = [](DECODER& dd, std::string m) {
-        if (m[0] != '2') addLine(dd, "MSG " + m.substr(0, 4));
+    d.isupDecoder = [](DECODER& dd, const std::string& m) {
+        if (!m.starts_with('2')) addLine(dd, "MSG " + m.substr(0, 4));
     };
     cmdAs_Click(d);
     EXPECT_EQ(test::readAll(out), "MSG 1123\r\n\r\nMSG 1123\r\n\r\nMSG 3123\r\n\r\n");
