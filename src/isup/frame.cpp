@@ -1,7 +1,350 @@
+// DEC_SS: one ISUP message. The service indicator decides whether it is ISUP; the header
+// and label lines follow, then the message type, its mandatory parameters at the places
+// its layout gives, and the optional parameters, each handed to its decoder.
+//
+// What the frame knows about message types and parameters is data: the table of the 29
+// message types with their layouts, and the dispatch table of optional parameters with the
+// types that accept each. A parameter whose decoder is not written yet is a slot holding
+// nullptr: it is stepped over without a line, and adding its decoder only fills the slot.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "elements/elements.h"
+#include "isup/decoders.h"
 #include "isup/isup.h"
+#include "services/cut.h"
+#include "services/services.h"
 
 namespace velmora {
 
-void DEC_SS(DECODER&, std::string) {}
+namespace {
+
+using ParamDecoder = void (*)(DECODER&, std::string);
+
+// ---- Service indicator -------------------------------------------------------
+// Messages of other services are only named, with typed input, in Russian.
+struct Notice {
+    char indicator;
+    std::string_view text;
+};
+constexpr std::string_view kUnusedService = "Неприменяемый тип индикатора службы SI";
+constexpr Notice kNotices[] = {
+    {'0', "Данное сообщение принадлежит службе управления сети сигнализации"},
+    {'1', "Данное сообщение принадлежит службе тестирования сети сигнализации"},
+    {'3', "Данное сообщение принадлежит подсистеме SCCP"},
+    {'4', "Данное сообщение принадлежит подсистеме TUP"},
+    {'6', "Данное сообщение принадлежит подсистеме DUP"},
+};
+
+std::string_view noticeFor(char indicator) {
+    for (const Notice& n : kNotices)
+        if (n.indicator == indicator) return n.text;
+    return kUnusedService;
+}
+
+// ---- Optional parameters -------------------------------------------------------
+struct OptionalParameter {
+    std::string_view code;
+    ParamDecoder decode;          // nullptr: not decoded yet, stepped over
+    std::string_view acceptedIn;  // the message types that accept it
+};
+
+constexpr OptionalParameter kOptional[] = {
+    {"01", nullptr, "01 03 04 06 07 08 09 0D 0E 2C"},  // call reference
+    {"03", nullptr, "01 06 07 09 0C 2C"},              // access transport
+    {"08", subcl_08, "01"},                            // optional forward call indicators
+    {"09", subcl_09, "04"},                            // calling party's category
+    {"0A", subcl_0A, "01 04"},                         // calling party number
+    {"0B", subcl_0B, "01"},                            // redirecting number
+    {"0C", nullptr, "06 07 09 0C 2C"},                 // redirection number
+    {"0D", nullptr, "01 04"},                          // connection request
+    {"11", nullptr, "09 2C"},                          // backward call indicators
+    {"12", subcl_12, "06 10 2C"},                      // cause indicators
+    {"13", subcl_13, "01 0C"},                         // redirection information
+    {"1A", nullptr, "01"},                             // closed user group interlock code
+    {"1D", nullptr, "01"},                             // user service information
+    {"1E", nullptr, "0C"},                             // signalling point code
+    {"20", subcl_20, "01 06 07 09 0C 2C"},             // user-to-user information
+    {"21", nullptr, "07 09 2C"},                       // connected number
+    {"23", subcl_23, "01"},                            // transit network selection
+    {"27", subcl_27, "01 0C"},                         // automatic congestion level
+    {"28", subcl_28, "01"},                            // original called number
+    {"29", nullptr, "06 07 09 2C"},                    // optional backward call indicators
+    {"2A", subcl_2A, "01 06 07 09 0C 2C"},             // user-to-user indicators
+    {"2B", nullptr, "01"},                             // origination ISC point code
+    {"2C", subcl_2C, "01 06 07 09 2C"},                // generic notification indicator
+    {"2D", nullptr, "07 09 2C"},                       // call history information
+    {"2E", subcl_2E, "01 06 07 09 0C 2C"},             // access delivery information
+    {"2F", nullptr, "01 03 04 06 07 09 0C"},           // network specific facility
+    {"30", nullptr, "01"},                             // user service information prime
+    {"31", nullptr, "01"},                             // propagation delay counter
+    {"32", nullptr, "01 06 07 09 0C 2C"},              // remote operations
+    {"33", nullptr, "01 06 07 09 2C"},                 // service activation
+    {"34", nullptr, "01"},                             // user teleservice information
+    {"35", subcl_35, "06 07 09 2C"},                   // transmission medium used
+    {"36", nullptr, "06 2C"},                          // call diversion information
+    {"37", nullptr, "01 06 07 09 2C"},                 // echo control information
+    {"39", nullptr, "01 03 04 06 07 09 0C 2C"},        // parameter compatibility information
+    {"3A", nullptr, "01"},                             // MLPP precedence
+    {"3E", subcl_3E, "01"},                            // transmission medium requirement prime
+    {"3F", nullptr, "01"},                             // location number
+    {"40", nullptr, "06 07 09 2C"},                    // redirection number restriction
+    {"73", nullptr, "09 0C"},                          // display information
+    {"C0", nullptr, "01 07 09 2C"},                    // generic number
+    {"C1", nullptr, "01"},                             // generic digits
+};
+
+bool listed(std::string_view list, std::string_view code) {
+    if (len(code) != 2) return false;
+    for (long long k = 1; k <= len(list); k += 3)
+        if (mid(list, k, 2) == code) return true;
+    return false;
+}
+
+const OptionalParameter* optionalParameter(std::string_view type, std::string_view code) {
+    for (const OptionalParameter& p : kOptional)
+        if (p.code == code) return listed(p.acceptedIn, type) ? &p : nullptr;
+    return nullptr;
+}
+
+// ---- Message types ---------------------------------------------------------------
+// A mandatory fixed parameter: its place in the message (first digit, digit count).
+struct Fixed {
+    long long from = 0;
+    long long count = 0;
+    ParamDecoder decode = nullptr;
+};
+
+// Where the mandatory variable parameter's length octet stands.
+enum class Variable {
+    None,
+    AtLength,    // right at `variableAt`
+    ViaPointer,  // pointed to by the pointer octet at `variableAt`
+};
+
+// How the message goes on after its mandatory part.
+enum class Tail {
+    EndLine,  // " END OF PARAMETERS"
+    Walk,     // the optional part, from `walkFrom` or right after the variable parameter
+    Nothing,  // the type line is the last line
+    Ring,     // the octet after the type: 00 ends the optional part, anything else the message
+};
+
+struct MessageType {
+    std::string_view code;
+    Text name;  // appended to the code on the type line
+    std::array<Fixed, 4> fixed = {};
+    Variable variable = Variable::None;
+    long long variableAt = 0;
+    ParamDecoder variableDecode = nullptr;
+    Tail tail = Tail::EndLine;
+    long long walkFrom = 0;
+};
+
+// The decoders of these mandatory parameters are not written yet; their slots stay empty.
+constexpr ParamDecoder kInformationRequestIndicators = nullptr;  // subcl_0E
+constexpr ParamDecoder kInformationIndicators = nullptr;         // subcl_0F
+constexpr ParamDecoder kContinuityIndicators = nullptr;          // subcl_10
+constexpr ParamDecoder kBackwardCallIndicators = nullptr;        // subcl_11
+constexpr ParamDecoder kSuspendResumeIndicators = nullptr;       // subcl_22
+constexpr ParamDecoder kEventInformation = nullptr;              // subcl_24
+constexpr ParamDecoder kSubsequentNumber = nullptr;              // subcl_05
+constexpr ParamDecoder kGroupSupervisionType = nullptr;          // subcl_15
+constexpr ParamDecoder kRangeAndStatusGRS = nullptr;             // subcl_16_CGR
+constexpr ParamDecoder kRangeAndStatusGRA = nullptr;             // subcl_16_GRA
+constexpr ParamDecoder kRangeAndStatusCGB = nullptr;             // subcl_16_CGB
+constexpr ParamDecoder kRangeAndStatusCGU = nullptr;             // subcl_16_CGU
+constexpr ParamDecoder kRangeAndStatusCGBA = nullptr;            // subcl_16_CGBA
+constexpr ParamDecoder kRangeAndStatusCGUA = nullptr;            // subcl_16_CGUA
+
+constexpr MessageType walkingFrom(std::string_view code, Text name, long long from, Fixed fixed = {}) {
+    return {code, name, {fixed}, Variable::None, 0, nullptr, Tail::Walk, from};
+}
+constexpr MessageType endingAfter(std::string_view code, Text name, Fixed fixed = {}) {
+    return {code, name, {fixed}, Variable::None, 0, nullptr, Tail::EndLine, 0};
+}
+constexpr MessageType groupMessage(std::string_view code, Text name, long long pointerAt, ParamDecoder rangeAndStatus,
+                                   Fixed fixed = {}) {
+    return {code, name, {fixed}, Variable::ViaPointer, pointerAt, rangeAndStatus, Tail::EndLine, 0};
+}
+
+constexpr MessageType kTypes[] = {
+    {"01", {" - Initial address (IAM)", " - Начальное адресное сообщение"},
+     {Fixed{17, 2, subcl_06}, Fixed{19, 4, subcl_07}, Fixed{23, 2, subcl_09}, Fixed{25, 2, subcl_02}},
+     Variable::ViaPointer, 27, subcl_04, Tail::Walk, 0},
+    {"02", {" - Subsequent address (SAM)", " - Последующее адресное сообщение"},
+     {}, Variable::AtLength, 21, kSubsequentNumber, Tail::EndLine, 0},
+    walkingFrom("03", {" - Information request (INR)", " - Запрос информации"}, 23,
+                Fixed{17, 4, kInformationRequestIndicators}),
+    walkingFrom("04", {" - Information (INF)", " - Информация"}, 23, Fixed{17, 4, kInformationIndicators}),
+    endingAfter("05", {" - Continuty (COT)", " - Контроль целостности положителен"},
+                Fixed{17, 2, kContinuityIndicators}),
+    walkingFrom("06", {" - Address complete (ASM)", " - Адрес полный"}, 23, Fixed{17, 4, kBackwardCallIndicators}),
+    walkingFrom("07", {" - Connect (CON)", " - Соединение"}, 23, Fixed{17, 4, kBackwardCallIndicators}),
+    walkingFrom("08", {" - Forward transfer (FOT)", " - Вмешательство оператора"}, 19),
+    walkingFrom("09", {" - Answer (ANM)", " - Ответ"}, 19),
+    {"0C", {" - Release (REL)", " - Разъединение"}, {}, Variable::AtLength, 21, subcl_12, Tail::Walk, 0},
+    walkingFrom("0D", {" - Suspend (SUS)", " - Вызов временно отложен"}, 21, Fixed{17, 2, kSuspendResumeIndicators}),
+    walkingFrom("0E", {" - Resume (RES)", " - Возобновление вызова"}, 21, Fixed{17, 2, kSuspendResumeIndicators}),
+    walkingFrom("10", {" - Release complete (RLC)", " - Подтверждение разъединения"}, 19),
+    endingAfter("11", {" - Continuity check request (CEL)", " - Запрос контроля целостности"}),
+    endingAfter("12", {" - Reset circuit (RSC)", " - Сброс канала"}),
+    endingAfter("13", {" - Blocking (BLA)", " - Блокировка"}),
+    endingAfter("14", {" - Unblocking (UBL)", " - Разблокировка"}),
+    endingAfter("15", {" - Blocking acknowledgement (BLA)", " - Подтверждение блокировки"}),
+    endingAfter("16", {" - Unblocking acknowledgement (UBA)", " - Подтверждение разблокировки"}),
+    groupMessage("17", {" - Circuit group reset (GRS)", " - Сброс группы каналов"}, 17, kRangeAndStatusGRS),
+    groupMessage("18", {" - Circuit group blocking (CGB)", " - Блокировка группы каналов"}, 19, kRangeAndStatusCGB,
+                 Fixed{17, 2, kGroupSupervisionType}),
+    groupMessage("19", {" - Circuit group unblocking (CGU)", " - Разблокировка группы каналов"}, 19,
+                 kRangeAndStatusCGU, Fixed{17, 2, kGroupSupervisionType}),
+    groupMessage("1A", {" - Circuit group blocking asknowledgement (CGBA)", " - Подтверждение блокировки группы каналов"},
+                 19, kRangeAndStatusCGBA, Fixed{17, 2, kGroupSupervisionType}),
+    groupMessage("1B",
+                 {" - Circuit group unblocking asknowledgement (CGUA)", " - Подтверждение разблокировки группы каналов"},
+                 19, kRangeAndStatusCGUA, Fixed{17, 2, kGroupSupervisionType}),
+    groupMessage("29", {" - Circuit group reset asknowledgement (GRA)", " - Подтверждение сброса группы каналов"}, 17,
+                 kRangeAndStatusGRA),
+    walkingFrom("2C", {" - Call progress (CPG)", " - Прохождение вызова"}, 21, Fixed{17, 2, kEventInformation}),
+    {"31", {" - Charge information (CRG)", " - Информация тарификации"}, {}, Variable::None, 0, nullptr, Tail::Nothing, 0},
+    endingAfter("FC", {" - Clear calling line message (CCL)", " - Отбой вызывающего абонента"}),
+    {"FF", {" - Ring (RNG)", " - Вызов"}, {}, Variable::None, 0, nullptr, Tail::Ring, 0},
+};
+
+const MessageType* messageType(std::string_view code) {
+    for (const MessageType& t : kTypes)
+        if (t.code == code) return &t;
+    return nullptr;
+}
+
+// ---- The walk ------------------------------------------------------------------------
+std::string cut(const std::string& message, long long from, long long count) {
+    return std::string(mid(message, from, count));
+}
+
+// A length or pointer octet that the message does not hold whole is taken as announcing
+// one octet that is not there: the parameter's decoder then reports its contents cut
+// short, and no length of an earlier parameter or message is ever reused.
+constexpr long long kCutShortLength = 2;
+
+void readLength(DECODER& d, const std::string& octet) {
+    if (len(octet) == 2) dlina(d, octet);
+    else d.DLEN = kCutShortLength;
+}
+
+void call(DECODER& d, ParamDecoder decode) {
+    if (decode) decode(d, d.PARAM);
+}
+
+// The optional part: code, length octet, contents, until the code 00 or the end.
+void walk(DECODER& d, const std::string& message, std::string_view type) {
+    for (;;) {
+        if (d.CODE == "00") {
+            sub00(d);
+            return;
+        }
+        d.POS += 2;
+        d.LENOCT = cut(message, d.POS, 2);
+        if (d.LENOCT.empty()) {
+            subEND(d);
+            return;
+        }
+        readLength(d, d.LENOCT);
+        d.POS += 2;
+        d.PARAM = cut(message, d.POS, d.DLEN);
+        d.POS += d.DLEN;
+        if (const OptionalParameter* p = optionalParameter(type, d.CODE)) call(d, p->decode);
+        d.CODE = cut(message, d.POS, 2);
+    }
+}
+
+// The mandatory variable parameter: its length octet, found directly or through its
+// pointer; its contents go to its decoder. Returns where the contents begin.
+long long variablePart(DECODER& d, const std::string& message, const MessageType& t) {
+    long long lengthAt = t.variableAt;
+    if (t.variable == Variable::ViaPointer) {
+        d.LENOCT = cut(message, t.variableAt, 2);
+        readLength(d, d.LENOCT);
+        lengthAt = t.variableAt + d.DLEN;
+    }
+    const long long from = lengthAt + 2;
+    d.LENOCT = cut(message, lengthAt, 2);
+    readLength(d, d.LENOCT);
+    d.PARAM = cut(message, from, d.DLEN);
+    return from;
+}
+
+void mandatoryAndOptional(DECODER& d, const std::string& message, const MessageType& t) {
+    for (const Fixed& f : t.fixed) {
+        if (f.count == 0) break;
+        d.PARAM = cut(message, f.from, f.count);
+        call(d, f.decode);
+    }
+    long long next = t.walkFrom;
+    if (t.variable != Variable::None) {
+        const long long from = variablePart(d, message, t);
+        const long long length = d.DLEN;  // kept: the walk goes on after the contents
+        call(d, t.variableDecode);
+        next = from + length;
+    }
+    switch (t.tail) {
+    case Tail::EndLine:
+        subEND(d);
+        return;
+    case Tail::Nothing:
+        return;
+    case Tail::Ring:
+        if (mid(message, 17, 2) == "00") sub00(d);
+        else subEND(d);
+        return;
+    case Tail::Walk:
+        d.POS = next;
+        d.CODE = cut(message, d.POS, 2);
+        walk(d, message, t.code);
+        return;
+    }
+}
+
+}  // namespace
+
+bool acceptsOptional(std::string_view type, std::string_view code) {
+    return optionalParameter(type, code) != nullptr;
+}
+
+void DEC_SS(DECODER& d, std::string message) {
+    // Nothing of an earlier message may be taken for this one.
+    d.POS = 1;
+    d.DLEN = 0;
+    d.CODE.clear();
+    d.LENOCT.clear();
+    d.PARAM.clear();
+
+    d.FLD[1] = cut(message, 2, 1);
+    if (d.FLD[1] != "5") {
+        if (d.optSINGLE() && !d.FLD[1].empty()) {
+            d.platform().msgBox(noticeFor(d.FLD[1].front()), BoxStyle::Information, "");
+            d.ctl.focus = Control::txtMessage;
+        }
+        return;
+    }
+
+    subIN(d, d.FLD[1]);
+    SSF(d, message);
+    if (len(message) > 5) DPC(d, message);
+    if (len(message) > 9) OPC(d, message);
+    if (len(message) > 8) SLS(d, message);
+    if (len(message) > 13) {
+        d.PARAM = cut(message, 11, 4);
+        CIC(d, d.PARAM);
+    }
+
+    d.PARAM = cut(message, 15, 2);
+    const MessageType* type = messageType(d.PARAM);
+    if (!type) return;
+    d.PARAM += pick(d.lang(), type->name);
+    TM(d, d.PARAM);
+    mandatoryAndOptional(d, message, *type);
+}
 
 }  // namespace velmora

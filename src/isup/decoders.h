@@ -1,0 +1,61 @@
+#pragma once
+// The procedures of the ISUP decoder: the printers of the header, routing label, circuit
+// identification code, type and end lines, and one decoder per parameter, named after its
+// parameter code. A parameter decoder takes the contents (hexadecimal digits, its own copy)
+// and appends its lines; for a parameter with a length octet the frame has set DLEN first.
+#include <string>
+#include <string_view>
+
+#include "services/decoder.h"
+
+namespace velmora {
+
+// ---- Header and label lines (the frame calls them in this order) ----------
+// The empty line, the input echo and the service information line; `serviceIndicator`
+// is the message's second digit.
+void subIN(DECODER& d, std::string serviceIndicator);
+// Network indicator, point codes and link selection, read from the message itself.
+void SSF(DECODER& d, std::string message);
+void DPC(DECODER& d, std::string message);
+void OPC(DECODER& d, std::string message);
+void SLS(DECODER& d, std::string message);
+// The circuit identification code: the message's digits 11 to 14.
+void CIC(DECODER& d, std::string digits);
+// The type line: the type code followed by its name text.
+void TM(DECODER& d, std::string typeText);
+// " END OF OPTIONAL PARAMETERS".
+void sub00(DECODER& d, std::string = {});
+
+// ---- Address signals -------------------------------------------------------
+// ADRES = the address signals packed in `digits`, in dialling order.
+void AdrS(DECODER& d, std::string digits);
+
+// ---- Parameter decoders ----------------------------------------------------
+// Numbers.
+void subcl_04(DECODER& d, std::string contents);  // called party number
+void subcl_0A(DECODER& d, std::string contents);  // calling party number
+void subcl_0B(DECODER& d, std::string contents);  // redirecting number
+void subcl_28(DECODER& d, std::string contents);  // original called number
+void subcl_23(DECODER& d, std::string contents);  // transit network selection
+// Cause.
+void subcl_12(DECODER& d, std::string contents);  // cause indicators
+// Forward indicators.
+void subcl_06(DECODER& d, std::string contents);  // nature of connection indicators
+void subcl_07(DECODER& d, std::string contents);  // forward call indicators
+void subcl_08(DECODER& d, std::string contents);  // optional forward call indicators
+void subcl_13(DECODER& d, std::string contents);  // redirection information
+void subcl_2A(DECODER& d, std::string contents);  // user-to-user indicators
+void subcl_2E(DECODER& d, std::string contents);  // access delivery information
+// Code tables.
+void subcl_09(DECODER& d, std::string contents);  // calling party's category
+void subcl_02(DECODER& d, std::string contents);  // transmission medium requirement
+void subcl_27(DECODER& d, std::string contents);  // automatic congestion level
+void subcl_2C(DECODER& d, std::string contents);  // generic notification indicator
+void subcl_3E(DECODER& d, std::string contents);  // transmission medium requirement prime
+void subcl_35(DECODER& d, std::string contents);  // transmission medium used
+
+// ---- The frame's tables ----------------------------------------------------
+// Whether messages of type `type` accept the optional parameter `code` (two digits each).
+bool acceptsOptional(std::string_view type, std::string_view code);
+
+}  // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+// What the ISUP parameter decoders share: the length test that opens them, and fields
+// described as data (label, place in the contents' bits, value table) printed by one walker.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "services/decoder.h"
+#include "services/fields.h"
+#include "services/text.h"
+
+namespace velmora::isup {
+
+// The ISUP parameter decoders open their value texts with two blanks.
+inline constexpr FieldStyle kStyle = kIsupStyle;
+
+// The least number of digits a parameter's contents must hold: a fixed count, or
+// kAnnounced for as many as its length octet announced (DLEN).
+inline constexpr long long kAnnounced = -1;
+
+struct Parameter {
+    Text header;  // header line text, followed by the contents; no Russian text: English only
+    Text title;   // title of the length-fault box
+    long long minDigits = kAnnounced;
+};
+
+// The start every parameter decoder shares. A parameter with an English text only does
+// nothing at all with Russian chosen (not even its length test). Contents shorter than
+// the parameter needs get the length-fault box and the error locator. False: stop.
+bool opens(DECODER& d, const Parameter& p, const std::string& contents);
+
+// The header line: the header text and the contents, all their digits.
+void headerLine(DECODER& d, const Parameter& p, std::string_view contents);
+
+// How a field turns its bits into its value text.
+enum class Shape {
+    Table,         // its row, else the table's text for values without a row; absent: absentText
+    AbsentIsOther, // the same, but absent bits take the text for values without a row
+    Raw,           // the bits as they stand (nothing when absent)
+    Lettered,      // the rows hold names only: "  (CB=10) " and the name
+};
+
+struct Field {
+    Text label;  // "  - Satellite indicator: "; no Russian text: printed in English only
+    long long start = 1;  // first position in the contents' bits (1 = bit 8 of octet 1)
+    long long width = 1;
+    std::span<const Row> rows = {};
+    Otherwise other = {};
+    Shape shape = Shape::Table;
+    std::string_view letters = {};  // Lettered: the field's bit letters
+};
+
+// The value text of `field` in the bit string `bits`.
+std::string fieldValue(Lang lang, const Field& field, std::string_view bits);
+
+// One line per field, label and value text, in the chosen language.
+void fieldLines(DECODER& d, std::span<const Field> fields, std::string_view bits);
+
+// A whole parameter of indicator fields: the length test, the contents into BITS, the
+// header line and one line per field.
+void decodeFields(DECODER& d, const std::string& contents, const Parameter& p, std::span<const Field> fields);
+
+}  // namespace velmora::isup
