@@ -145,8 +145,6 @@ public:
     // ---- ISUP decoder state ------------------------------------------------
     std::string ADRHEX;   // address-signal service: input digits / scratch
     std::string ADRES;    // address-signal service: result
-    long long CDPNLEN = 0;
-    long long RSPOS = 0;
     // (end of ISUP decoder state)
 
     // ---- Shared element decoders' state ------------------------------------

@@ -70,8 +70,6 @@ private:
     bool ROUND(std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const char32_t c = text_[i];
-            d_.FLD[1].clear();
-            appendUtf8(d_.FLD[1], c);
             if (c < 0x80 && isHexDigit(static_cast<char>(c))) {
                 if (d_.MSGHEX.empty()) d_.MSGFIRST = static_cast<long long>(i) + 1;
                 d_.MSGLAST = static_cast<long long>(i) + 1;

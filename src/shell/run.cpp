@@ -45,8 +45,6 @@ void typedRun(DECODER& d) {
     d.MSGHEX = upperAscii(hex);
 
     for (char32_t c : toU32(d.MSGHEX)) {
-        d.FLD[1].clear();
-        appendUtf8(d.FLD[1], c);
         if (c >= 0x80 || !isHexDigit(static_cast<char>(c))) {
             d.platform().msgBox(kBadCharPrompt, BoxStyle::Exclamation, kBadCharTitle);
             d.ctl.focus = Control::txtMessage;
