@@ -14,6 +14,10 @@ enum class BoxStyle : int { Exclamation = 48, Information = 64 };
 // The windows besides the main one.
 enum class Window { Output, Help, SampleReport, About, Picture };
 
+// What a file dialog chooses: a report to read, or the file the output goes to
+// (which need not exist yet).
+enum class FileDialogPurpose { Report, Output };
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -23,7 +27,7 @@ public:
 
     // A file dialog with the given filter ("Text (*.txt)| *.txt"); returns the chosen
     // path, or an empty text when the user cancels it.
-    virtual std::string fileDialog(std::string_view filter) = 0;
+    virtual std::string fileDialog(std::string_view filter, FileDialogPurpose purpose) = 0;
 
     // The hourglass pointer over the main window, on or off.
     virtual void waitPointer(bool on) = 0;

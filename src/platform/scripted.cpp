@@ -18,7 +18,7 @@ void ScriptedPlatform::msgBox(std::string_view prompt, BoxStyle style, std::stri
     if (onBox) onBox(boxes.back());
 }
 
-std::string ScriptedPlatform::fileDialog(std::string_view filter) {
+std::string ScriptedPlatform::fileDialog(std::string_view filter, FileDialogPurpose) {
     dialogFilters.emplace_back(filter);
     if (dialogAnswers.empty()) return {};
     std::string answer = std::move(dialogAnswers.front());

@@ -19,7 +19,7 @@ struct RecordedBox {
 class ScriptedPlatform : public Platform {
 public:
     void msgBox(std::string_view prompt, BoxStyle style, std::string_view title) override;
-    std::string fileDialog(std::string_view filter) override;
+    std::string fileDialog(std::string_view filter, FileDialogPurpose purpose) override;
     void waitPointer(bool on) override;
     void showModal(Window window) override;
     void unload(Window window) override;

@@ -13,7 +13,7 @@ void focusMessage(DECODER& d) { d.ctl.focus = Control::txtMessage; }
 
 void chooseOutputFile(DECODER& d, std::string_view filter) {
     d.ctl.dialog1Filter = std::string(filter);
-    d.ctl.dialog1FileName = d.platform().fileDialog(filter);
+    d.ctl.dialog1FileName = d.platform().fileDialog(filter, FileDialogPurpose::Output);
     d.ctl.optOUTPUTTip = d.ctl.dialog1FileName;  // empty when cancelled: the choice is forgotten
     focusMessage(d);
 }
@@ -79,18 +79,25 @@ void optOUTPUT_KeyPress(DECODER& d, int) { optOUTPUT_Click(d); }
 void cmdSel_Click(DECODER& d) { chooseOutputFile(d, kOutputFilterClick); }
 void cmdSel_KeyPress(DECODER& d, int) { chooseOutputFile(d, kOutputFilterKey); }
 
+void unloadWindow(DECODER& d, Window window) {
+    switch (window) {
+    case Window::Output: d.ctl.INFORM = {}; break;
+    case Window::Help: d.ctl.frmDESCR = {}; break;
+    case Window::SampleReport: d.ctl.frmRRN = {}; break;
+    case Window::About: d.ctl.frmAbout = {}; break;
+    case Window::Picture: d.ctl.frmI = {}; break;
+    }
+}
+
 void cmdCancel_Click(DECODER& d) {
     Platform& p = d.platform();
     d.ctl.mainLoaded = false;
     p.unloadMain();
     // A window not created yet is created and unloaded at once.
-    d.INFORM().loaded = false;
-    d.INFORM().visible = false;
-    p.unload(Window::Output);
-    d.ctl.frmRRN = {};
-    p.unload(Window::SampleReport);
-    d.ctl.frmDESCR = {};
-    p.unload(Window::Help);
+    for (Window w : {Window::Output, Window::SampleReport, Window::Help}) {
+        unloadWindow(d, w);
+        p.unload(w);
+    }
 }
 void cmdCancel_KeyPress(DECODER& d, int) { cmdCancel_Click(d); }
 
@@ -99,7 +106,7 @@ void itmProgram_Click(DECODER& d) { d.ctl.frmDESCR = {true, true}; }
 void itmAuthor_Click(DECODER& d) {
     d.ctl.frmAbout = {true, true};
     d.platform().showModal(Window::About);
-    d.ctl.frmAbout = {};
+    unloadWindow(d, Window::About);
 }
 
 void RRN_Click(DECODER& d) { d.ctl.frmRRN = {true, true}; }
@@ -107,7 +114,7 @@ void RRN_Click(DECODER& d) { d.ctl.frmRRN = {true, true}; }
 void Image1_Click(DECODER& d) {
     d.ctl.frmI = {true, true};
     d.platform().showModal(Window::Picture);
-    d.ctl.frmI = {};
+    unloadWindow(d, Window::Picture);
 }
 
 }  // namespace velmora

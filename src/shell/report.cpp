@@ -150,7 +150,7 @@ void loadReport(DECODER& d, const std::string& path) {
 void cmdINPUT_Click(DECODER& d) {
     setBoxText(d.txtMessage(), {});
     d.ctl.dialog2Filter = std::string(kReportFilter);
-    d.ctl.dialog2FileName = d.platform().fileDialog(kReportFilter);
+    d.ctl.dialog2FileName = d.platform().fileDialog(kReportFilter, FileDialogPurpose::Report);
     if (d.ctl.dialog2FileName.empty()) {
         d.ctl.optINPUTTip.clear();
         return;

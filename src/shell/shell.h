@@ -38,6 +38,9 @@ void cmdCancel_Click(DECODER& d);
 void cmdCancel_KeyPress(DECODER& d, int key);
 void itmProgram_Click(DECODER& d);
 void itmAuthor_Click(DECODER& d);
+// A window other than the main one is unloaded (by "&Close", or by the user through
+// its title-bar button): its contents are gone, its next use creates it afresh.
+void unloadWindow(DECODER& d, Window window);
 
 // ---- The decode run's parts -------------------------------------------------
 // Decodes MSGHEX with the chosen protocol's decoder, then empties MSGHEX.
@@ -68,5 +71,7 @@ long long fitted(long long windowSize, long long margin);
 inline constexpr long long kScreenLimit = 32000;   // characters in the output window
 inline constexpr long long kReportLimit = 64000;   // characters in a report
 std::string_view sampleReport();  // the "RRN=121" sample, lines ending in CR LF
+std::string_view helpText();      // the help window's text, lines ending in CR LF
+std::string versionText();        // "Version " and the program's version, as the About window shows it
 
 }  // namespace velmora

@@ -1,0 +1,120 @@
+#include "qt/look.h"
+
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace velmora::qt {
+
+QString qtText(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+int px(long long twips) {
+    return static_cast<int>(std::llround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+long long twips(int pixels) { return static_cast<long long>(pixels) * kTwipsPerPixel; }
+
+QFont sansFont(double points, bool bold) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, color);
+        palette.setColor(QPalette::Inactive, role, color);
+    }
+    widget->setPalette(palette);
+}
+
+void setUpTextBox(QPlainTextEdit* box, bool locked) {
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setTabChangesFocus(true);
+    box->setUndoRedoEnabled(true);
+    // A selection stays plainly visible when the window is not the active one.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    box->setPalette(palette);
+    setLocked(box, locked);
+}
+
+void setLocked(QPlainTextEdit* box, bool locked) {
+    box->setReadOnly(locked);
+    if (locked)
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    else
+        box->setTextInteractionFlags(Qt::TextEditorInteraction);
+}
+
+QSize outerSize(const QWidget* window) {
+    if (!window->isVisible()) return window->size();
+    return window->frameGeometry().size();
+}
+
+void resizeOuter(QWidget* window, QSize outer) {
+    const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+    window->resize((outer - frame).expandedTo(QSize(1, 1)));
+}
+
+namespace {
+// Width in the box of the character at `i`: a CR before a LF takes none (the pair
+// is one line break), a character beyond the first plane two UTF-16 units.
+int boxWidth(std::u32string_view text, std::size_t i) {
+    if (text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') return 0;
+    return text[i] > 0xFFFF ? 2 : 1;
+}
+}  // namespace
+
+int boxPosition(std::u32string_view text, long long index) {
+    int position = 0;
+    for (std::size_t i = 0; i < text.size() && static_cast<long long>(i) < index; ++i) position += boxWidth(text, i);
+    return position;
+}
+
+long long modelPosition(std::u32string_view text, int position) {
+    int at = 0;
+    std::size_t i = 0;
+    while (i < text.size() && at < position) at += boxWidth(text, i++);
+    return static_cast<long long>(i);
+}
+
+bool showText(QPlainTextEdit* box, const std::string& text, std::string& shown) {
+    if (text == shown) return false;
+    box->setPlainText(QString::fromStdString(text));
+    shown = text;
+    return true;
+}
+
+void placeBeside(QWidget* window, const QWidget* anchor) {
+    if (anchor == nullptr || !anchor->isVisible()) return;
+    const QRect a = anchor->frameGeometry();
+    QRect r(QPoint(a.right() + 8, a.top()), outerSize(window));
+    if (const QScreen* screen = anchor->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (r.right() > room.right()) r.moveRight(room.right());
+        if (r.bottom() > room.bottom()) r.moveBottom(room.bottom());
+        if (r.left() < room.left()) r.moveLeft(room.left());
+        if (r.top() < room.top()) r.moveTop(room.top());
+    }
+    window->move(r.topLeft());
+}
+
+void bringUp(QWidget* window) {
+    if (!window->isVisible()) return;
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace velmora::qt

@@ -1,0 +1,113 @@
+#include "qt/output_window.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "qt/desktop.h"
+#include "qt/look.h"
+#include "qt/main_window.h"
+#include "shell/shell.h"
+
+namespace velmora::qt {
+
+namespace {
+constexpr QRect kSlider{8, 8, 209, 33};  // 120 twips in, 3135 by 495 twips
+constexpr int kTextTop = 56;             // 840 twips below the top
+}  // namespace
+
+InformWindow::InformWindow(Desktop& desktop) : QWidget(nullptr, Qt::Window), desktop_(desktop) {
+    setObjectName(QStringLiteral("INFORM"));
+    setWindowTitle(QStringLiteral("INFO"));
+
+    Slid_ = new QSlider(Qt::Horizontal, this);
+    Slid_->setObjectName(QStringLiteral("Slid"));
+    Slid_->setGeometry(kSlider);
+    Slid_->setToolTip(QStringLiteral("Size Screen's"));
+    Slid_->setTickPosition(QSlider::TicksBelow);
+    Slid_->setTickInterval(1);
+    Slid_->setSingleStep(1);
+    Slid_->setPageStep(1);
+    // A drag changes the position once, when the slider is let go.
+    Slid_->setTracking(false);
+    connect(Slid_, &QSlider::valueChanged, this,
+            [this](int value) { desktop_.call([value](DECODER& d) { Slid_Change(d, value); }); });
+
+    txtScreen_ = new QPlainTextEdit(this);
+    txtScreen_->setObjectName(QStringLiteral("txtScreen"));
+    setUpTextBox(txtScreen_, true);
+    txtScreen_->move(0, kTextTop);
+}
+
+QSize InformWindow::modelSize() const {
+    const OutputWindowState& w = desktop_.model().INFORM();
+    return {px(w.width), px(w.height)};
+}
+
+void InformWindow::mirror(const OutputWindowState& w) {
+    if (!w.loaded) {
+        hide();
+        showText(txtScreen_, {}, shownText_);
+        return;
+    }
+    {
+        const QSignalBlocker quiet(Slid_);
+        Slid_->setRange(w.sliderMin, w.sliderMax);
+        Slid_->setValue(w.sliderValue);
+    }
+    if (w.fontPoints > 0) txtScreen_->setFont(sansFont(w.fontPoints));
+    setTextColor(txtScreen_, QColor::fromRgb(static_cast<QRgb>(w.color)));
+    const bool replaced = showText(txtScreen_, w.text, shownText_);
+
+    if (outerSize(this) != modelSize()) resizeOuter(this, modelSize());
+    txtScreen_->resize(px(w.textWidth), px(w.textHeight));
+
+    if (w.visible && !isVisible()) {
+        if (!placed_) placeBeside(this, &desktop_.mainWindow());
+        placed_ = true;
+        show();
+        raise();
+    } else if (w.visible && replaced) {
+        raise();
+    } else if (!w.visible && isVisible()) {
+        hide();
+    }
+}
+
+void InformWindow::takeSize() {
+    // The frame's size is known only once the window system has framed the window:
+    // then the window is sized anew, the model's size being its outer size.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    if (frame != frame_) {
+        frame_ = frame;
+        resizeOuter(this, modelSize());
+        return;
+    }
+    const QSize outer = outerSize(this);
+    if (outer == modelSize()) return;  // the size the model asked for
+    desktop_.call([outer](DECODER& d) {
+        d.INFORM().width = twips(outer.width());
+        d.INFORM().height = twips(outer.height());
+        INFORM_Form_Resize(d);
+    });
+    txtScreen_->resize(px(desktop_.model().INFORM().textWidth), px(desktop_.model().INFORM().textHeight));
+}
+
+void InformWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    takeSize();
+}
+
+void InformWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    takeSize();
+}
+
+void InformWindow::closeEvent(QCloseEvent* event) {
+    // Closed by the user: the window is unloaded and its text is gone.
+    if (!desktop_.unloading()) desktop_.call([](DECODER& d) { unloadWindow(d, Window::Output); });
+    QWidget::closeEvent(event);
+}
+
+}  // namespace velmora::qt

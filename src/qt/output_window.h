@@ -1,0 +1,42 @@
+#pragma once
+// The output window INFORM: the slider Slid that sizes the window, and the locked
+// text box txtScreen with the decoded output.
+#include <QWidget>
+#include <string>
+
+#include "services/decoder.h"
+
+class QPlainTextEdit;
+class QSlider;
+
+namespace velmora::qt {
+
+class Desktop;
+
+class InformWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit InformWindow(Desktop& desktop);
+
+    void mirror(const OutputWindowState& w);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The window's outer size in pixels, as the model gives it.
+    QSize modelSize() const;
+    // Takes a size that the user or the window system gave the window into the model.
+    void takeSize();
+
+    Desktop& desktop_;
+    QSlider* Slid_;
+    QPlainTextEdit* txtScreen_;
+    std::string shownText_;
+    bool placed_ = false;
+    QSize frame_;  // what the window system's frame adds to the window
+};
+
+}  // namespace velmora::qt
