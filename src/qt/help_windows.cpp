@@ -84,6 +84,11 @@ void HelpWindow::moveEvent(QMoveEvent* event) {
     fit(txtDESCR_, this, kHelpMarginHeight);
 }
 
+void HelpWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fit(txtDESCR_, this, kHelpMarginHeight);
+}
+
 void HelpWindow::closeEvent(QCloseEvent* event) {
     if (!desktop_.unloading()) desktop_.call([](DECODER& d) { unloadWindow(d, Window::Help); });
     QMainWindow::closeEvent(event);
@@ -109,6 +114,11 @@ void SampleReportWindow::resizeEvent(QResizeEvent* event) {
 
 void SampleReportWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    fit(txtRRN_, this, kSampleMarginHeight);
+}
+
+void SampleReportWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
     fit(txtRRN_, this, kSampleMarginHeight);
 }
 

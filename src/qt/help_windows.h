@@ -19,7 +19,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;  // the frame's size becomes known
+    void moveEvent(QMoveEvent* event) override;  // the frame becomes known
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -36,7 +37,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;  // the frame's size becomes known
+    void moveEvent(QMoveEvent* event) override;  // the frame becomes known
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace velmora::qt {
@@ -58,14 +59,17 @@ void setLocked(QPlainTextEdit* box, bool locked) {
         box->setTextInteractionFlags(Qt::TextEditorInteraction);
 }
 
-QSize outerSize(const QWidget* window) {
-    if (!window->isVisible()) return window->size();
-    return window->frameGeometry().size();
+QSize frameExtra(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (handle == nullptr) return {0, 0};
+    const QMargins frame = handle->frameMargins();
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
+QSize outerSize(const QWidget* window) { return window->size() + frameExtra(window); }
+
 void resizeOuter(QWidget* window, QSize outer) {
-    const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->size() : QSize(0, 0);
-    window->resize((outer - frame).expandedTo(QSize(1, 1)));
+    window->resize((outer - frameExtra(window)).expandedTo(QSize(1, 1)));
 }
 
 namespace {

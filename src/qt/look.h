@@ -36,8 +36,9 @@ void setUpTextBox(QPlainTextEdit* box, bool locked);
 // Locks or unlocks a text box.
 void setLocked(QPlainTextEdit* box, bool locked);
 
-// A window's outer size (with its frame, where the window system has given one)
-// and how to set it.
+// A window's measures are those of its outer size: with the frame that the window
+// system puts round it, once it has put one.
+QSize frameExtra(const QWidget* window);  // what the frame adds
 QSize outerSize(const QWidget* window);
 void resizeOuter(QWidget* window, QSize outer);
 

@@ -61,6 +61,7 @@ void InformWindow::mirror(const OutputWindowState& w) {
     const bool replaced = showText(txtScreen_, w.text, shownText_);
 
     if (outerSize(this) != modelSize()) resizeOuter(this, modelSize());
+    frame_ = frameExtra(this);
     txtScreen_->resize(px(w.textWidth), px(w.textHeight));
 
     if (w.visible && !isVisible()) {
@@ -76,12 +77,12 @@ void InformWindow::mirror(const OutputWindowState& w) {
 }
 
 void InformWindow::takeSize() {
-    // The frame's size is known only once the window system has framed the window:
-    // then the window is sized anew, the model's size being its outer size.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    // The frame is known only once the window system has framed the window: then
+    // the window is sized anew, the model's size being its outer size.
+    const QSize frame = frameExtra(this);
     if (frame != frame_) {
         frame_ = frame;
-        resizeOuter(this, modelSize());
+        if (outerSize(this) != modelSize()) resizeOuter(this, modelSize());
         return;
     }
     const QSize outer = outerSize(this);
@@ -101,6 +102,11 @@ void InformWindow::resizeEvent(QResizeEvent* event) {
 
 void InformWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    takeSize();
+}
+
+void InformWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
     takeSize();
 }
 

@@ -23,6 +23,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -36,7 +37,7 @@ private:
     QPlainTextEdit* txtScreen_;
     std::string shownText_;
     bool placed_ = false;
-    QSize frame_;  // what the window system's frame adds to the window
+    QSize frame_;  // what the window system's frame added when the window was last sized
 };
 
 }  // namespace velmora::qt

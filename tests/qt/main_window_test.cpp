@@ -1,0 +1,350 @@
+// The main window: its controls at start-up, the option groups' enabling and
+// locking, the file dialogs, and decode runs started from the window.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include "desktop_bench.h"
+#include "qt/output_window.h"
+#include "shell/shell.h"
+
+using velmora::qt::test::DesktopBench;
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QColor textColor(const QWidget* w, QPalette::ColorRole role) { return w->palette().color(QPalette::Active, role); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpState();
+    void languageNamesTheIsupProfile();
+    void inputChoiceEnablesAndLocks();
+    void clickOnTheChosenOptionKeepsTheTypedMessage();
+    void outputChoiceAndItsFile();
+    void typedRunRefusesABadCharacter();
+    void fileOutputWithoutAFileIsRefused();
+    void typedRunShowsTheOutputWindow();
+    void anyKeyOnDecodingRunsOnce();
+    void typedLengthFaultSelectsTheTail();
+    void reportRunStopsAtTheFaultyMessage();
+};
+
+void MainWindowTest::startUpState() {
+    DesktopBench b;
+    QCOMPARE(b.desktop.mainWindow().windowTitle(), QStringLiteral("Velmora "));
+    QCOMPARE(b.desktop.mainWindow().centralWidget()->size(), QSize(587, 449));
+
+    struct Caption {
+        const char* name;
+        const char* text;
+    };
+    for (const Caption& c : {Caption{"fraTYPE", "Type"}, Caption{"frmL", "Language"}, Caption{"frmINPUT", "Input"},
+                             Caption{"output", "Output"}})
+        QCOMPARE(b.control<QGroupBox>(c.name)->title(), QString::fromUtf8(c.text));
+    for (const Caption& c : {Caption{"optSS7", "ISUP"}, Caption{"optDSS", "DSS1"}, Caption{"optR", "Russian"},
+                             Caption{"optE", "English"}, Caption{"optSINGLE", "Single"}, Caption{"optINPUT", "File"},
+                             Caption{"optS", "Screen"}, Caption{"optOUTPUT", "File"}, Caption{"cmdINPUT", "..."},
+                             Caption{"cmdSel", "..."}, Caption{"chkKeep", "Keep data"},
+                             Caption{"cmdAs", "&Decoding"}, Caption{"cmdCancel", "&Close"}})
+        QCOMPARE(b.control<QAbstractButton>(c.name)->text(), QString::fromUtf8(c.text));
+
+    // The frames hold their own groups; the output pair belongs to the window and
+    // lies over the "Output" frame.
+    QCOMPARE(b.control<QRadioButton>("optSS7")->parentWidget()->objectName(), QStringLiteral("fraTYPE"));
+    QCOMPARE(b.control<QRadioButton>("optE")->parentWidget()->objectName(), QStringLiteral("frmL"));
+    QCOMPARE(b.control<QPushButton>("cmdINPUT")->parentWidget()->objectName(), QStringLiteral("frmINPUT"));
+    const QRect outputFrame = b.control<QGroupBox>("output")->geometry();
+    for (const char* name : {"optS", "optOUTPUT", "cmdSel"}) {
+        QWidget* w = b.control<QWidget>(name);
+        QCOMPARE(w->parentWidget(), b.desktop.mainWindow().centralWidget());
+        QVERIFY2(outputFrame.contains(w->geometry()), name);
+    }
+
+    QVERIFY(b.control<QRadioButton>("optSS7")->isChecked());
+    QVERIFY(b.control<QRadioButton>("optR")->isChecked());
+    QVERIFY(b.control<QRadioButton>("optSINGLE")->isChecked());
+    QVERIFY(b.control<QRadioButton>("optS")->isChecked());
+    QVERIFY(!b.control<QCheckBox>("chkKeep")->isChecked());
+    QVERIFY(!b.control<QPushButton>("cmdINPUT")->isEnabled());
+    QVERIFY(!b.control<QPushButton>("cmdSel")->isEnabled());
+    QVERIFY(b.control<QPushButton>("cmdAs")->isEnabled());
+    QVERIFY(b.control<QPushButton>("cmdCancel")->isEnabled());
+
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    QVERIFY(!message->isReadOnly());
+    QCOMPARE(message->toPlainText(), QString());
+    QCOMPARE(b.desktop.mainWindow().focusWidget(), message);
+    QCOMPARE(message->size(), QSize(569, 329));
+
+    QCOMPARE(b.control<QRadioButton>("optSS7")->toolTip(), QStringLiteral(" ISUP-R (Q.767 White Book, ISUP-R) "));
+    QCOMPARE(b.control<QRadioButton>("optDSS")->toolTip(), QStringLiteral(" EDSS1 (ETS 300 102-1) "));
+    for (const char* name : {"optR", "optE", "optSINGLE", "optINPUT", "optS", "optOUTPUT", "cmdINPUT", "cmdSel",
+                             "chkKeep", "cmdAs", "cmdCancel", "txtMessage"})
+        QVERIFY2(b.control<QWidget>(name)->toolTip().isEmpty(), name);
+
+    // Fonts and colours: the message box blue in 9.75 points, frames and options
+    // bold 8.25 points with blue captions, the "..." buttons 12 points.
+    QCOMPARE(message->font().pointSizeF(), 9.75);
+    QCOMPARE(textColor(message, QPalette::Text), QColor(0, 0, 255));
+    for (const char* name : {"fraTYPE", "optSS7", "optE", "optINPUT", "optS", "optOUTPUT", "cmdAs", "cmdCancel"}) {
+        QCOMPARE(b.control<QWidget>(name)->font().pointSizeF(), 8.25);
+        QVERIFY2(b.control<QWidget>(name)->font().bold(), name);
+    }
+    for (const char* name : {"fraTYPE", "frmL", "frmINPUT", "output", "optSS7", "optR", "optS", "optOUTPUT"})
+        QCOMPARE(textColor(b.control<QWidget>(name), QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(b.control<QWidget>("cmdINPUT")->font().pointSizeF(), 12.0);
+    QCOMPARE(b.control<QWidget>("cmdSel")->font().pointSizeF(), 12.0);
+    QVERIFY(QFontMetrics(message->font()).inFontUcs4(U'Д'));
+
+    // The menu "About..." with "Velmora" and "Author".
+    const QList<QAction*> menus = b.desktop.mainWindow().menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus[0]->text(), QStringLiteral("About..."));
+    QStringList items;
+    for (QAction* a : menus[0]->menu()->actions()) items << a->text();
+    QCOMPARE(items, (QStringList{QStringLiteral("Velmora"), QStringLiteral("Author")}));
+}
+
+void MainWindowTest::languageNamesTheIsupProfile() {
+    DesktopBench b;
+    auto* isup = b.control<QRadioButton>("optSS7");
+    b.control<QRadioButton>("optE")->click();
+    QVERIFY(b.control<QRadioButton>("optE")->isChecked());
+    QCOMPARE(isup->toolTip(), QStringLiteral(" ISUP (Q.767 White Book) "));
+    QCOMPARE(b.desktop.mainWindow().focusWidget(), b.control<QWidget>("txtMessage"));
+
+    // A key pressed on the option does what a click does.
+    b.control<QRadioButton>("optR")->setFocus();
+    QTest::keyClick(b.control<QRadioButton>("optR"), Qt::Key_R);
+    QVERIFY(b.control<QRadioButton>("optR")->isChecked());
+    QCOMPARE(isup->toolTip(), QStringLiteral(" ISUP-R (Q.767 White Book, ISUP-R) "));
+    QCOMPARE(b.desktop.mainWindow().focusWidget(), b.control<QWidget>("txtMessage"));
+}
+
+void MainWindowTest::inputChoiceEnablesAndLocks() {
+    DesktopBench b;
+    QTemporaryDir dir;
+    const QString report = writeFile(dir, QStringLiteral("rrn.txt"), "C581400030D30006 16140129010100FF\r\nEND\r\n");
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    auto* file = b.control<QRadioButton>("optINPUT");
+    auto* choose = b.control<QPushButton>("cmdINPUT");
+
+    file->click();
+    QVERIFY(file->isChecked());
+    QVERIFY(choose->isEnabled());
+    QVERIFY(message->isReadOnly());
+    QVERIFY(b.dialogs.empty());
+
+    b.answers.push_back(report);
+    choose->click();
+    QCOMPARE(b.dialogs.size(), size_t{1});
+    QCOMPARE(b.dialogs[0].nameFilters, QStringLiteral("Text (*.txt*) (*.txt*)"));
+    QCOMPARE(b.dialogs[0].mode, QFileDialog::AcceptOpen);
+    QCOMPARE(message->toPlainText(), QStringLiteral("C581400030D30006 16140129010100FF\nEND\n"));
+    QCOMPARE(file->toolTip(), report);
+    QVERIFY(message->isReadOnly());
+
+    b.control<QRadioButton>("optSINGLE")->click();
+    QCOMPARE(message->toPlainText(), QString());
+    QVERIFY(!message->isReadOnly());
+    QVERIFY(!choose->isEnabled());
+    QCOMPARE(file->toolTip(), report);
+
+    // File again: the same report is read again, without a dialog.
+    file->click();
+    QCOMPARE(message->toPlainText(), QStringLiteral("C581400030D30006 16140129010100FF\nEND\n"));
+    QCOMPARE(b.dialogs.size(), size_t{1});
+
+    // A cancelled dialog forgets the report; a run then asks for one.
+    choose->click();
+    QCOMPARE(message->toPlainText(), QString());
+    QCOMPARE(file->toolTip(), QString());
+    b.control<QPushButton>("cmdAs")->click();
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QCOMPARE(b.boxes[0].text, QStringLiteral("Выберите исходный файл"));
+    QCOMPARE(b.boxes[0].icon, QMessageBox::Information);
+    QCOMPARE(b.boxes[0].title, QStringLiteral("Velmora"));
+}
+
+void MainWindowTest::clickOnTheChosenOptionKeepsTheTypedMessage() {
+    DesktopBench b;
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    QTest::keyClicks(message, QStringLiteral("C5 81"));
+    b.control<QRadioButton>("optSINGLE")->click();
+    QCOMPARE(message->toPlainText(), QStringLiteral("C5 81"));
+}
+
+void MainWindowTest::outputChoiceAndItsFile() {
+    DesktopBench b;
+    b.decodeAsLines();
+    QTest::keyClicks(b.control<QPlainTextEdit>("txtMessage"), QStringLiteral("01"));
+    b.control<QPushButton>("cmdAs")->click();
+    QWidget* inform = b.desktop.outputWindow();
+    QVERIFY(inform != nullptr && inform->isVisible());
+
+    auto* toFile = b.control<QRadioButton>("optOUTPUT");
+    auto* choose = b.control<QPushButton>("cmdSel");
+    toFile->click();
+    QVERIFY(choose->isEnabled());
+    QVERIFY(!inform->isVisible());
+
+    b.answers.push_back(QStringLiteral("/tmp/velmora-out.txt"));
+    choose->click();
+    QCOMPARE(toFile->toolTip(), QStringLiteral("/tmp/velmora-out.txt"));
+    QCOMPARE(b.dialogs.back().nameFilters, QStringLiteral("Text (*.txt) (*.txt)"));
+    QCOMPARE(b.dialogs.back().mode, QFileDialog::AcceptSave);
+    QCOMPARE(b.desktop.mainWindow().focusWidget(), b.control<QWidget>("txtMessage"));
+
+    // A key on the button: the other filter; cancelled, the choice is forgotten.
+    choose->setFocus();
+    QTest::keyClick(choose, Qt::Key_Space);
+    QCOMPARE(b.dialogs.size(), size_t{2});
+    QCOMPARE(b.dialogs.back().nameFilters, QStringLiteral("Text (*.*) (*.txt*)"));
+    QCOMPARE(toFile->toolTip(), QString());
+
+    b.control<QRadioButton>("optS")->click();
+    QVERIFY(!choose->isEnabled());
+    QVERIFY2(!inform->isVisible(), "choosing Screen does not show the window");
+}
+
+void MainWindowTest::typedRunRefusesABadCharacter() {
+    DesktopBench b;
+    b.decodeAsLines();
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    QTest::keyClicks(message, QStringLiteral("C5 0G"));
+    b.control<QPushButton>("cmdAs")->click();
+
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QCOMPARE(b.boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(b.boxes[0].title, QStringLiteral("Некорректный ввод сообщения"));
+    QCOMPARE(b.boxes[0].text, QStringLiteral("Допустимые информационные символы: 0-9, A-F"));
+    QCOMPARE(b.pointerOverBoxes[0], Qt::ArrowCursor);
+    QVERIFY2(QApplication::overrideCursor() == nullptr, "the default pointer after the run");
+    QCOMPARE(b.desktop.mainWindow().focusWidget(), message);
+    QVERIFY(!b.desktop.outputWindow()->isVisible());
+    QCOMPARE(message->toPlainText(), QStringLiteral("C5 0G"));
+}
+
+void MainWindowTest::fileOutputWithoutAFileIsRefused() {
+    DesktopBench b;
+    b.decodeAsLines();
+    b.control<QRadioButton>("optOUTPUT")->click();
+    QTest::keyClicks(b.control<QPlainTextEdit>("txtMessage"), QStringLiteral("C5"));
+    b.control<QPushButton>("cmdAs")->click();
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QCOMPARE(b.boxes[0].icon, QMessageBox::Information);
+    QCOMPARE(b.boxes[0].title, QStringLiteral("Velmora"));
+    QCOMPARE(b.boxes[0].text, QStringLiteral("Выберите файл для записи"));
+}
+
+void MainWindowTest::typedRunShowsTheOutputWindow() {
+    DesktopBench b;
+    b.decodeAsLines();
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    QTest::keyClicks(message, QStringLiteral("  c5 81"));
+    QTest::keyClick(message, Qt::Key_Return);
+    QTest::keyClicks(message, QStringLiteral("40 0a  "));
+    b.control<QPushButton>("cmdAs")->click();
+
+    QVERIFY(b.boxes.empty());
+    QCOMPARE(message->toPlainText(), QStringLiteral("c5 81\n40 0a"));
+    auto* inform = b.desktop.outputWindow();
+    QVERIFY(inform->isVisible());
+    QCOMPARE(inform->windowTitle(), QStringLiteral("INFO"));
+    auto* screen = inform->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen"));
+    QCOMPARE(screen->toPlainText(), QStringLiteral("MSG C581400A\n"));
+    QVERIFY(screen->isReadOnly());
+    QCOMPARE(screen->font().pointSizeF(), 10.0);
+    QCOMPARE(textColor(screen, QPalette::Text), QColor(0, 0, 255));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // "Keep data": the next run's output is added below.
+    b.control<QCheckBox>("chkKeep")->click();
+    QVERIFY(b.control<QCheckBox>("chkKeep")->isChecked());
+    QCOMPARE(b.desktop.mainWindow().focusWidget(), message);
+    b.control<QPushButton>("cmdAs")->click();
+    QCOMPARE(screen->toPlainText(), QStringLiteral("MSG C581400A\nMSG C581400A\n"));
+}
+
+void MainWindowTest::anyKeyOnDecodingRunsOnce() {
+    DesktopBench b;
+    int runs = 0;
+    b.desktop.model().isupDecoder = [&runs](velmora::DECODER&, std::string) { ++runs; };
+    auto* decoding = b.control<QPushButton>("cmdAs");
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_X}) {
+        decoding->setFocus();
+        QTest::keyClick(decoding, key);
+    }
+    QCOMPARE(runs, 3);
+    QTest::keyClick(decoding, Qt::Key_Tab);
+    QCOMPARE(runs, 3);
+}
+
+void MainWindowTest::typedLengthFaultSelectsTheTail() {
+    DesktopBench b;
+    b.desktop.model().isupDecoder = [](velmora::DECODER& d, std::string) {
+        velmora::lengthFault(d, {"Called party number", "Номер вызываемого абонента"}, "81400A0B");
+    };
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    QTest::keyClicks(message, QStringLiteral("C5 81"));
+    QTest::keyClick(message, Qt::Key_Return);
+    QTest::keyClicks(message, QStringLiteral("40 0A 0B"));
+    b.control<QPushButton>("cmdAs")->click();
+
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QCOMPARE(b.boxes[0].title, QStringLiteral("Номер вызываемого абонента"));
+    QCOMPARE(b.boxes[0].text,
+             QStringLiteral(" Длина информационного элемента не соответствует индикатору длины для данного элемента."));
+    // The selection runs from the faulty contents' first digit to the end, over the line break.
+    QCOMPARE(message->textCursor().selectedText(), QStringLiteral("81\u202940 0A 0B"));
+    QCOMPARE(message->textCursor().selectionStart(), 3);
+    QCOMPARE(b.desktop.mainWindow().focusWidget(), message);
+}
+
+void MainWindowTest::reportRunStopsAtTheFaultyMessage() {
+    DesktopBench b;
+    // The third message of the sample report (ANM) has an element cut short.
+    b.desktop.model().isupDecoder = [](velmora::DECODER& d, std::string m) {
+        velmora::addLine(d, "MSG " + m);
+        if (m.rfind("C581400030D30009", 0) == 0) velmora::lengthFault(d, {"ANM", "ANM"}, "0100");
+    };
+    QTemporaryDir dir;
+    const std::string_view sample = velmora::sampleReport();
+    const QString report = writeFile(dir, QStringLiteral("rrn121.txt"), QByteArray(sample.data(), qsizetype(sample.size())));
+    b.answers.push_back(report);
+    b.control<QRadioButton>("optINPUT")->click();
+    b.control<QPushButton>("cmdINPUT")->click();
+    b.control<QPushButton>("cmdAs")->click();
+
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QCOMPARE(b.boxes[0].title, QStringLiteral("ANM"));
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    QCOMPARE(message->textCursor().selectedText(), QStringLiteral("C581400030D30009 012D02010000FFFF"));
+    QCOMPARE(b.desktop.mainWindow().focusWidget(), message);
+
+    auto* inform = b.desktop.outputWindow();
+    QVERIFY2(!inform->isVisible(), "the output window is hidden after the faulty message");
+    QCOMPARE(inform->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen"))->toPlainText(),
+             QStringLiteral("MSG C501402030D300010060000A00020A08831094755634120F0A070313941511223308010000FFFFFF\n"
+                            "MSG C581400030D3000616140129010100FF\n"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
