@@ -302,7 +302,11 @@ void DecoderWindow::mirror(DECODER& d) {
         cursor.setPosition(boxPosition(chars, box.selStart + box.selLength));
         cursor.setPosition(boxPosition(chars, box.selStart), QTextCursor::KeepAnchor);
         txtMessage_->setTextCursor(cursor);
-        txtMessage_->ensureCursorVisible();
+        // A selection is brought to the middle of the box, where it is seen whole.
+        if (box.selLength > 0)
+            txtMessage_->centerCursor();
+        else
+            txtMessage_->ensureCursorVisible();
         shownSelStart_ = box.selStart;
         shownSelLength_ = box.selLength;
     }

@@ -32,13 +32,19 @@ inline void resizeOuter(QWidget* window, QSize outer) {
     window->resize(outer - (window->frameGeometry().size() - window->size()));
 }
 
+// The pointer that the program has put over its windows: a Qt::CursorShape, or
+// -1 for none of its own (the default pointer).
+inline int pointer() {
+    const QCursor* shown = QApplication::overrideCursor();
+    return shown != nullptr ? static_cast<int>(shown->shape()) : -1;
+}
+
 class DesktopBench {
 public:
     DesktopBench() {
         desktop.platform().presentBox = [this](QMessageBox& box) {
             boxes.push_back({box.icon(), box.windowTitle(), box.text()});
-            pointerOverBoxes.push_back(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
-                                                                       : Qt::ArrowCursor);
+            pointerOverBoxes.push_back(pointer());
         };
         desktop.platform().presentFileDialog = [this](QFileDialog& dialog) {
             dialogs.push_back({dialog.nameFilters().join(QStringLiteral(";;")), dialog.acceptMode()});
@@ -66,7 +72,7 @@ public:
 
     Desktop desktop;
     std::vector<ShownBox> boxes;
-    std::vector<Qt::CursorShape> pointerOverBoxes;
+    std::vector<int> pointerOverBoxes;  // pointer() while each box was shown
     std::vector<ShownDialog> dialogs;
     std::deque<QString> answers;  // for the coming file dialogs; an empty one cancels
 };

@@ -234,8 +234,8 @@ void MainWindowTest::typedRunRefusesABadCharacter() {
     QCOMPARE(b.boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(b.boxes[0].title, QStringLiteral("Некорректный ввод сообщения"));
     QCOMPARE(b.boxes[0].text, QStringLiteral("Допустимые информационные символы: 0-9, A-F"));
-    QCOMPARE(b.pointerOverBoxes[0], Qt::ArrowCursor);
-    QVERIFY2(QApplication::overrideCursor() == nullptr, "the default pointer after the run");
+    QCOMPARE(b.pointerOverBoxes[0], int(Qt::ArrowCursor));
+    QCOMPARE(velmora::qt::test::pointer(), -1);
     QCOMPARE(b.desktop.mainWindow().focusWidget(), message);
     QVERIFY(!b.desktop.outputWindow()->isVisible());
     QCOMPARE(message->toPlainText(), QStringLiteral("C5 0G"));
@@ -255,7 +255,11 @@ void MainWindowTest::fileOutputWithoutAFileIsRefused() {
 
 void MainWindowTest::typedRunShowsTheOutputWindow() {
     DesktopBench b;
-    b.decodeAsLines();
+    std::vector<int> pointerWhileDecoding;
+    b.desktop.model().isupDecoder = [&](velmora::DECODER& d, std::string m) {
+        pointerWhileDecoding.push_back(velmora::qt::test::pointer());
+        velmora::addLine(d, "MSG " + m);
+    };
     auto* message = b.control<QPlainTextEdit>("txtMessage");
     QTest::keyClicks(message, QStringLiteral("  c5 81"));
     QTest::keyClick(message, Qt::Key_Return);
@@ -272,7 +276,8 @@ void MainWindowTest::typedRunShowsTheOutputWindow() {
     QVERIFY(screen->isReadOnly());
     QCOMPARE(screen->font().pointSizeF(), 10.0);
     QCOMPARE(textColor(screen, QPalette::Text), QColor(0, 0, 255));
-    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(pointerWhileDecoding, std::vector<int>{Qt::WaitCursor});
+    QCOMPARE(velmora::qt::test::pointer(), -1);
 
     // "Keep data": the next run's output is added below.
     b.control<QCheckBox>("chkKeep")->click();
@@ -343,7 +348,7 @@ void MainWindowTest::reportRunStopsAtTheFaultyMessage() {
     QCOMPARE(inform->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen"))->toPlainText(),
              QStringLiteral("MSG C501402030D300010060000A00020A08831094755634120F0A070313941511223308010000FFFFFF\n"
                             "MSG C581400030D3000616140129010100FF\n"));
-    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(velmora::qt::test::pointer(), -1);
 }
 
 QTEST_MAIN(MainWindowTest)
