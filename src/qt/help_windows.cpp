@@ -6,125 +6,83 @@
 
 #include "qt/desktop.h"
 #include "qt/look.h"
-#include "qt/main_window.h"
 #include "shell/shell.h"
 
 namespace velmora::qt {
 
 namespace {
-
 constexpr double kTextPoints = 9.75;
-// The text boxes' margins: the window's size less these is the box's (twips).
-constexpr long long kHelpMarginHeight = 750;
-constexpr long long kSampleMarginHeight = 400;
-constexpr long long kMarginWidth = 150;
-// First sizes of the windows (pixels, outer).
-constexpr QSize kHelpSize{800, 560};
-constexpr QSize kSampleSize{760, 640};
+constexpr long long kMarginWidth = 150;  // twips, as the heights below
+}  // namespace
 
-QPlainTextEdit* fixedTextBox(QWidget* parent, const char* name, std::string_view contents, const QColor& color) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    setUpTextBox(box, true);
-    box->setFont(sansFont(kTextPoints, true));
-    setTextColor(box, color);
-    box->setPlainText(qtText(contents));
-    return box;
+TextWindow::TextWindow(Desktop& desktop, Window which, const Look& look)
+    : desktop_(desktop), which_(which), marginHeight_(look.marginHeight) {
+    setObjectName(QLatin1String(look.window));
+    setWindowTitle(look.caption);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    box_ = new QPlainTextEdit(client);
+    box_->setObjectName(QLatin1String(look.box));
+    setUpTextBox(box_, true);
+    box_->setFont(sansFont(kTextPoints, true));
+    setTextColor(box_, look.color);
+    box_->setPlainText(qtText(look.text));
+    box_->move(0, 0);
+    resize(look.firstSize);
 }
 
-// Fits a text box to its window: the window's outer size less the margins, never
-// less than nothing.
-void fit(QPlainTextEdit* box, const QWidget* window, long long marginHeight) {
-    const QSize outer = outerSize(window);
-    box->resize(px(fitted(twips(outer.width()), kMarginWidth)), px(fitted(twips(outer.height()), marginHeight)));
-}
-
-// Shows or hides a window as the model says; a window shown for the first time
-// is placed beside `anchor`.
-void showAsModel(QWidget* window, const WindowState& w, bool& placed, const QWidget* anchor) {
-    if (w.visible && !window->isVisible()) {
-        if (!placed) placeBeside(window, anchor);
-        placed = true;
-        window->show();
-        window->raise();
-    } else if (!w.visible && window->isVisible()) {
-        window->hide();
+void TextWindow::mirror(const WindowState& w, const QWidget* anchor) {
+    if (w.visible && !isVisible()) {
+        if (!placed_) placeBeside(this, anchor);
+        placed_ = true;
+        show();
+        raise();
+    } else if (!w.visible && isVisible()) {
+        hide();
     }
 }
 
-}  // namespace
+void TextWindow::fit() {
+    // The window's outer size less the margins, never less than nothing.
+    const QSize outer = outerSize(this);
+    box_->resize(px(fitted(twips(outer.width()), kMarginWidth)), px(fitted(twips(outer.height()), marginHeight_)));
+}
 
-HelpWindow::HelpWindow(Desktop& desktop) : desktop_(desktop) {
-    setObjectName(QStringLiteral("frmDESCR"));
-    setWindowTitle(QStringLiteral("About ") + qtText(kProgramTitle));
+void TextWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    fit();
+}
 
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
-    txtDESCR_ = fixedTextBox(client, "txtDESCR", helpText(), kDarkBlue);
-    txtDESCR_->move(0, 0);
+void TextWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fit();
+}
 
+void TextWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fit();
+}
+
+void TextWindow::closeEvent(QCloseEvent* event) {
+    // Closed by the user: the window is unloaded.
+    if (!desktop_.unloading()) desktop_.call([which = which_](DECODER& d) { unloadWindow(d, which); });
+    QMainWindow::closeEvent(event);
+}
+
+HelpWindow::HelpWindow(Desktop& desktop)
+    : TextWindow(desktop, Window::Help,
+                 {"frmDESCR", "txtDESCR", QStringLiteral("About ") + qtText(kProgramTitle), helpText(), kDarkBlue, 750,
+                  QSize(800, 560)}) {
     QAction* rrn = menuBar()->addAction(QStringLiteral("RRN=121"));
     rrn->setObjectName(QStringLiteral("RRN"));
     connect(rrn, &QAction::triggered, this, [this] {
         desktop_.call(RRN_Click);
         if (SampleReportWindow* sample = desktop_.sampleReportWindow()) bringUp(sample);
     });
-    resize(kHelpSize);
 }
 
-void HelpWindow::mirror(const WindowState& w) { showAsModel(this, w, placed_, &desktop_.mainWindow()); }
-
-void HelpWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    fit(txtDESCR_, this, kHelpMarginHeight);
-}
-
-void HelpWindow::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    fit(txtDESCR_, this, kHelpMarginHeight);
-}
-
-void HelpWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    fit(txtDESCR_, this, kHelpMarginHeight);
-}
-
-void HelpWindow::closeEvent(QCloseEvent* event) {
-    if (!desktop_.unloading()) desktop_.call([](DECODER& d) { unloadWindow(d, Window::Help); });
-    QMainWindow::closeEvent(event);
-}
-
-SampleReportWindow::SampleReportWindow(Desktop& desktop) : QWidget(nullptr, Qt::Window), desktop_(desktop) {
-    setObjectName(QStringLiteral("frmRRN"));
-    setWindowTitle(QStringLiteral(" RRN=121"));
-    txtRRN_ = fixedTextBox(this, "txtRRN", sampleReport(), kBlue);
-    txtRRN_->move(0, 0);
-    resize(kSampleSize);
-}
-
-void SampleReportWindow::mirror(const WindowState& w) {
-    QWidget* anchor = desktop_.helpWindow();
-    showAsModel(this, w, placed_, anchor != nullptr ? anchor : &desktop_.mainWindow());
-}
-
-void SampleReportWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    fit(txtRRN_, this, kSampleMarginHeight);
-}
-
-void SampleReportWindow::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    fit(txtRRN_, this, kSampleMarginHeight);
-}
-
-void SampleReportWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    fit(txtRRN_, this, kSampleMarginHeight);
-}
-
-void SampleReportWindow::closeEvent(QCloseEvent* event) {
-    if (!desktop_.unloading()) desktop_.call([](DECODER& d) { unloadWindow(d, Window::SampleReport); });
-    QWidget::closeEvent(event);
-}
+SampleReportWindow::SampleReportWindow(Desktop& desktop)
+    : TextWindow(desktop, Window::SampleReport,
+                 {"frmRRN", "txtRRN", QStringLiteral(" RRN=121"), sampleReport(), kBlue, 400, QSize(760, 640)}) {}
 
 }  // namespace velmora::qt

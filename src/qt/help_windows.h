@@ -1,7 +1,8 @@
 #pragma once
 // The help window frmDESCR, with its menu "RRN=121", and the sample-report window
-// frmRRN. Each text box fills its window, less the window's margins.
+// frmRRN: each a locked text box filling its window, less the window's margins.
 #include <QMainWindow>
+#include <string_view>
 
 #include "services/decoder.h"
 
@@ -11,11 +12,23 @@ namespace velmora::qt {
 
 class Desktop;
 
-class HelpWindow : public QMainWindow {
+class TextWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit HelpWindow(Desktop& desktop);
-    void mirror(const WindowState& w);
+    struct Look {
+        const char* window;  // the window's and the text box's names
+        const char* box;
+        QString caption;
+        std::string_view text;
+        QColor color;
+        long long marginHeight;  // twips
+        QSize firstSize;         // pixels
+    };
+    TextWindow(Desktop& desktop, Window which, const Look& look);
+
+    // Shows or hides the window as the model says; shown for the first time, the
+    // window is placed beside `anchor`.
+    void mirror(const WindowState& w, const QWidget* anchor);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -23,28 +36,27 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
     Desktop& desktop_;
-    QPlainTextEdit* txtDESCR_;
+
+private:
+    void fit();
+
+    Window which_;
+    QPlainTextEdit* box_;
+    long long marginHeight_;
     bool placed_ = false;
 };
 
-class SampleReportWindow : public QWidget {
+class HelpWindow : public TextWindow {
+    Q_OBJECT
+public:
+    explicit HelpWindow(Desktop& desktop);
+};
+
+class SampleReportWindow : public TextWindow {
     Q_OBJECT
 public:
     explicit SampleReportWindow(Desktop& desktop);
-    void mirror(const WindowState& w);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;  // the frame becomes known
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    Desktop& desktop_;
-    QPlainTextEdit* txtRRN_;
-    bool placed_ = false;
 };
 
 }  // namespace velmora::qt
