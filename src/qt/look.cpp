@@ -52,11 +52,11 @@ void setUpTextBox(QPlainTextEdit* box, bool locked) {
 }
 
 void setLocked(QPlainTextEdit* box, bool locked) {
+    const Qt::TextInteractionFlags flags =
+        locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::TextEditorInteraction;
+    if (box->isReadOnly() == locked && box->textInteractionFlags() == flags) return;
     box->setReadOnly(locked);
-    if (locked)
-        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    else
-        box->setTextInteractionFlags(Qt::TextEditorInteraction);
+    box->setTextInteractionFlags(flags);
 }
 
 QSize frameExtra(const QWidget* window) {

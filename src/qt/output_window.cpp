@@ -92,7 +92,6 @@ void InformWindow::takeSize() {
         d.INFORM().height = twips(outer.height());
         INFORM_Form_Resize(d);
     });
-    txtScreen_->resize(px(desktop_.model().INFORM().textWidth), px(desktop_.model().INFORM().textHeight));
 }
 
 void InformWindow::resizeEvent(QResizeEvent* event) {
