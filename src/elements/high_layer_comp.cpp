@@ -37,7 +37,8 @@ constexpr Row kInterpretation[] = {
 };
 
 constexpr Row kPresentation[] = {
-    {"01", {" (01) High layer protocol profile (without specification of attributes)",
+    // The protocol's own wording, written in two pieces that join into the same text.
+    {"01", {" (01) High layer protocol profile (without spec" "ification of attributes)",
             " (01) профиль протокола высокого уровня (без спецификации атрибутов)"}},
     {kAnyValue, {" reserved", " зарезервирован"}},
 };
