@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edss1/decoders.h"
+#include "elements/elements.h"
 #include "support.h"
 
 namespace velmora {
@@ -583,6 +584,35 @@ TEST(Edss1SmallElements, CallStateTable) {
             EXPECT_NE(out.find(want), std::string::npos) << r.octet;
         }
     }
+}
+
+// IA5 text follows one rule in every element: a control character shows as the visible
+// sign user-to-user information shows for it, in its place, and hides nothing after it.
+TEST(Edss1Ia5Text, ControlCharactersShowAsInUserToUser) {
+    const Case cases[] = {
+        {DISPLAY, En, "410942", {" DISPLAY: 410942", " - Display: A\u2409B"}},
+        {DISPLAY, Ru, "0D0A00", {" ОТОБРАЖЕНИЕ ИНФОРМАЦИИ: 0D0A00", " - Отображение информации: ␍␊␀"}},
+        {KEYPAD_FACILITY, En, "2A7F", {" KEYPAD FACILITY: 2A7F", " - Keypad facility: *␡"}},
+        {CALL_IDENTITY, En, "1B31", {" CALL IDENTITY: 1B31", " - Call identity: ␛1"}},
+        {CALLED_PARTY_NUMBER, En, "A13109",
+         {" CALLED PARTY NUMBER: A13109", " - Type of number:  (010) national number",
+          " - Numbering plan:  (0001) ISDN/Telephony numbering plan (CCITT Recommendation E.164/E.163)",
+          " - Number digits: 1␉"}},
+        {CALLING_PARTY_SUB, En, "A050000D",
+         {" CALLING PARTY SUBADDRESS: A050000D", " - Type of subaddress:  (010) user specified",
+          " - Odd/even indicator:  (0) even number or address signals", " - Subaddress information: ␀␍"}},
+    };
+    for (const Case& c : cases) check(c);
+
+    // The tab of a display is the very sign user-to-user information prints.
+    test::Bench b;
+    b.d.ctl.lang = Lang::En;
+    b.d.DLEN = 4;
+    subcl_20(b.d, "0409");
+    const std::string userToUser = b.d.OUTTEXT;
+    const std::string tab = userToUser.substr(userToUser.rfind("(") + 1, std::string("\u2409").size());
+    EXPECT_EQ(tab, "\u2409");
+    EXPECT_EQ(decoded(DISPLAY, En, "410942"), " DISPLAY: 410942\r\n - Display: A" + tab + "B\r\n");
 }
 
 }  // namespace

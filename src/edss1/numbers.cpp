@@ -109,9 +109,7 @@ void addNumberType(DECODER& d, std::span<const Row> type, std::span<const Row> p
 
 // The number digits or subaddress information: the octets from digit `from` on.
 void addCharacters(DECODER& d, Text label, std::string_view contents, long long from) {
-    d.IA5HEX = std::string(mid(contents, from));
-    IA5(d, d.IA5HEX);
-    plainLine(d, label, d.IA5TEXT);
+    edss1::addIa5Line(d, label, mid(contents, from));
 }
 
 void partySubaddress(DECODER& d, Text name, std::string contents) {
