@@ -2,6 +2,7 @@
 // and the boxes it shows, for the usual values, the edges of their tables and faults.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -1089,6 +1090,44 @@ TEST(Edss1UndispatchedElements, SegmentedMessageTypes) {
         EXPECT_TRUE(en.ends_with(" - Segmented message type: \r\n" + r.en + "\r\n")) << en;
         const std::string ru = decoded(SEGMENTED_MESSAGE, Ru, "81" + r.octet);
         EXPECT_TRUE(ru.ends_with(" - Тип сегментированного сообщения: \r\n" + r.ru + "\r\n")) << ru;
+    }
+}
+
+// Whatever contents of their length the decoders are handed, they end cleanly: lines that
+// all end in CR LF, no raw control character, at most one box, DLEN as it was.
+TEST(Edss1AnyContents, EndCleanly) {
+    const Decoder decoders[] = {
+        FACILITY, PROGRESS_INDICATOR, NOTIFICATION_INDICATOR, RESTART_INDICATOR, DATA_TIME,
+        NETWORK_SPECIFIC_FAC, TRANSIT_NETWORK_SELECTION, END_TO_END, INFORMATION_RATE, PACKET_LAYER_BINARY,
+        PACKET_LAYER_WINDOW, PACKET_SIZE, REDIRECTING_NUMBER, TRANSIT_DELAY, SIGNAL, USER_USER, SEGMENTED_MESSAGE,
+        DISPLAY, KEYPAD_FACILITY, CALL_IDENTITY, CALLED_PARTY_NUMBER, CALLING_PARTY_NUMBER, CALLED_PARTY_SUB,
+        CALLING_PARTY_SUB};
+    std::mt19937 random(20240612);
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    for (int round = 0; round < 2000; ++round) {
+        std::string contents;
+        const int octets = static_cast<int>(random() % 12);
+        for (int k = 0; k < 2 * octets; ++k) contents += kDigits[random() % 16];
+        for (Decoder decode : decoders) {
+            for (Lang lang : {En, Ru}) {
+                test::Bench b;
+                b.d.ctl.lang = lang;
+                b.d.DLEN = static_cast<long long>(contents.size());
+                decode(b.d, contents);
+                const std::string& out = b.d.OUTTEXT;
+                ASSERT_LE(b.platform.boxes.size(), 1u) << contents;
+                ASSERT_TRUE(out.empty() || out.ends_with("\r\n")) << contents;
+                std::size_t breaks = 0;
+                for (char c : out) {
+                    ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\r' || c == '\n') << contents;
+                    breaks += c == '\n';
+                }
+                std::size_t lines = 0;
+                for (std::size_t at = 0; (at = out.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+                ASSERT_EQ(breaks, lines) << "no line break but the line ends: " << contents;
+                ASSERT_EQ(b.d.DLEN, static_cast<long long>(contents.size())) << contents;
+            }
+        }
     }
 }
 
