@@ -120,10 +120,7 @@ void partySubaddress(DECODER& d, Text name, std::string contents) {
         return;
     }
     BIN(d, std::string(left(contents, 2)));
-    if (bitsAt(d, 1) != "1") {
-        octetFault(d, name, {octet::kEn3, octet::kRu3});
-        return;
-    }
+    if (!edss1::octetEnds(d, 1, name, {octet::kEn3, octet::kRu3})) return;
     fieldLine(d, kSubaddressTypeLabel, kSubaddressType, bitsAt(d, 2, 3));
     fieldLine(d, kOddEvenLabel, kOddEven, bitsAt(d, 5));
     addCharacters(d, kSubaddressInfoLabel, contents, 5);
@@ -136,10 +133,7 @@ void CALLED_PARTY_NUMBER(DECODER& d, std::string contents) {
     addHeader(d, kCalledNumber, contents);
     BIN(d, std::string(left(contents, 2)));
     // Octet 3 must be the last of its group; with no octet 3 at all the same box says so.
-    if (bitsAt(d, 1) != "1") {
-        octetFault(d, kCalledNumberOctetTitle, {octet::kEn3Tight, octet::kRu3});
-        return;
-    }
+    if (!edss1::octetEnds(d, 1, kCalledNumberOctetTitle, {octet::kEn3Tight, octet::kRu3})) return;
     addNumberType(d, kTypeOfNumber, kNumberingPlan);
     addCharacters(d, kDigitsLabel, contents, 3);
 }
