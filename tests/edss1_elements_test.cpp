@@ -857,7 +857,7 @@ TEST(Edss1NetworkIdentification, Cases) {
         {NETWORK_SPECIFIC_FAC, En, "00", {" NETWORK SPECIFIC FACILITY: default provided - 0000 0000"}},
         {NETWORK_SPECIFIC_FAC, Ru, "00", {" УСЛУГИ СПЕЦИФИЧНОЙ СЕТИ: обеспечиваются по умолчанию - 0000 0000"}},
         // The length counts octet 3.1 and the identification's characters; the facility
-        // specification is the rest of the contents.
+        // itself is the rest of the contents.
         {NETWORK_SPECIFIC_FAC, En, "04A132383841",
          {" NETWORK SPECIFIC FACILITY: 04A132383841", nationalEn, carrierEn, " - Network identification: 288",
           " - Network-specific facilities: A"}},

@@ -82,7 +82,7 @@ void NETWORK_SPECIFIC_FAC(DECODER& d, std::string contents) {
     addHeader(d, kFacilities, contents);
     addTypeAndPlan(d, kFacilitiesTypeLabel, 10);
     // Octet 3 counts the octets of the network identification, octet 3.1 (type and plan)
-    // included; its characters are the octets after 3.1, and the facility specification
+    // included; its characters are the octets after 3.1, and the facility itself
     // is the rest of the contents. The count is this element's own: the walk's position
     // and the length it reads for the next element stay as they are.
     const long long characters = 2 * std::max(octetValue(length) - 1, 0LL);
