@@ -197,8 +197,11 @@ TEST(Edss1Frame, MandatoryElements) {
         {"08010121 2801 41", {}, {"[ CAUSE] Отсутствует или искажен информационный элемент."}},
         {"08010145 1E02 8188", {}, {"[ CAUSE (ПРИЧИНА)] Отсутствует или искажен информационный элемент."}},
         {"0801016E 2801 41", {}, {"[  NOTIFICATION INDICATOR] Отсутствует или искажен информационный элемент."}},
-        // The notification indicator has no decoder here: stepped over, the walk goes on.
-        {"0801016E 2701 80 2801 41", {" DISPLAY: 41", " - Display: A", " END OF PARAMETERS"}, {}},
+        // The mandatory notification indicator, then the walk.
+        {"0801016E 2701 80 2801 41",
+         {" NOTIFICATION INDICATOR: 80", " - Notification description:  (0000000) user suspended", " DISPLAY: 41",
+          " - Display: A", " END OF PARAMETERS"},
+         {}},
         {"08010179 2801 41", {}, {"[ CONGESTION LEVEL] Отсутствует или искажен информационный элемент."}},
         {"08010179 B0 0802 8290 FF",
          {" CONGESTION LEVEL: B0 -  (0000) receiver ready", cause8290,
@@ -246,6 +249,9 @@ TEST(Edss1Frame, WalkStepsOverWhatTheTypeDoesNotList) {
         // A variable-length element the type does not list: no line, read past.
         {"0801017B 4002 4142 2801 41", then(display41, end)},
         {"0801010F 7002 A131 2801 41", then(display41, end)},
+        // Elements no message type lists (signal, segmented message, packet size,
+        // end-to-end transit delay), and a restart indicator outside the restart messages.
+        {"08010101 3401 40 0002 8105 4602 0707 4202 0101 7902 8787 2801 41", then(display41, end)},
         // Single-octet elements the type does not list take one octet: sending complete
         // in CONNECT, a shift, more data in SETUP ACKNOWLEDGE, a congestion level.
         {"08010107 A1 2801 41", then(display41, end)},

@@ -77,8 +77,7 @@ constexpr long long octetAt(long long n) { return 8 * (n - 1) + 1; }
 
 // Bits 7-1 of octet `n` as seven binary digits, or the absent text.
 std::string sevenBits(const DECODER& d, long long n) {
-    const std::string_view field = bitsAt(d, octetAt(n) + 1, 7);
-    return field.empty() ? absentText(d.lang(), kQ931Style) : std::string(field);
+    return edss1::bitsText(d, octetAt(n) + 1, 7);
 }
 
 }  // namespace

@@ -17,12 +17,9 @@ namespace {
 
 using ElementDecoder = void (*)(DECODER&, std::string);
 
-// An element whose decoder is not in the program yet: the walk steps over it as it
-// does an element the message type does not list.
-constexpr ElementDecoder kNoDecoderYet = nullptr;
-
 // Identifier -> decoder. A one-digit identifier stands for every single octet that
-// begins with it (congestion level, B0-BF).
+// begins with it (congestion level, B0-BF). The elements that no message type lists
+// (signal, segmented message, ...) have no row: the walk passes them over.
 struct Element {
     std::string_view id;
     ElementDecoder decode;
@@ -34,19 +31,19 @@ constexpr Element kElements[] = {
     {"10", CALL_IDENTITY},
     {"14", CALL_STATE},
     {"18", CHANNEL_IDENTIFICATION},
-    {"1C", kNoDecoderYet},  // facility
-    {"1E", kNoDecoderYet},  // progress indicator
-    {"20", kNoDecoderYet},  // network-specific facilities
-    {"27", kNoDecoderYet},  // notification indicator
+    {"1C", FACILITY},
+    {"1E", PROGRESS_INDICATOR},
+    {"20", NETWORK_SPECIFIC_FAC},
+    {"27", NOTIFICATION_INDICATOR},
     {"28", DISPLAY},
-    {"29", kNoDecoderYet},  // date/time
+    {"29", DATA_TIME},
     {"2C", KEYPAD_FACILITY},
     {"6C", CALLING_PARTY_NUMBER},
     {"6D", CALLING_PARTY_SUB},
     {"70", CALLED_PARTY_NUMBER},
     {"71", CALLED_PARTY_SUB},
-    {"78", kNoDecoderYet},  // transit network selection
-    {"79", kNoDecoderYet},  // restart indicator
+    {"78", TRANSIT_NETWORK_SELECTION},
+    {"79", RESTART_INDICATOR},
     {"7C", LOW_LAYER_COMP},
     {"7D", HIGH_LAYER_COMP},
     {"7E", subcl_20},
@@ -62,7 +59,7 @@ bool sameElement(std::string_view id, std::string_view code) {
 ElementDecoder decoderOf(std::string_view code) {
     for (const Element& e : kElements)
         if (sameElement(e.id, code)) return e.decode;
-    return kNoDecoderYet;
+    return nullptr;
 }
 
 // A mandatory element, taken before the walk in the order the type gives. Its box

@@ -109,9 +109,7 @@ void addNumberType(DECODER& d, std::span<const Row> type, std::span<const Row> p
 
 // The number digits or subaddress information: the octets from digit `from` on.
 void addCharacters(DECODER& d, Text label, std::string_view contents, long long from) {
-    d.IA5HEX = std::string(mid(contents, from));
-    IA5(d, d.IA5HEX);
-    plainLine(d, label, d.IA5TEXT);
+    edss1::addIa5Line(d, label, mid(contents, from));
 }
 
 void partySubaddress(DECODER& d, Text name, std::string contents) {
@@ -122,10 +120,7 @@ void partySubaddress(DECODER& d, Text name, std::string contents) {
         return;
     }
     BIN(d, std::string(left(contents, 2)));
-    if (bitsAt(d, 1) != "1") {
-        octetFault(d, name, {octet::kEn3, octet::kRu3});
-        return;
-    }
+    if (!edss1::octetEnds(d, 1, name, {octet::kEn3, octet::kRu3})) return;
     fieldLine(d, kSubaddressTypeLabel, kSubaddressType, bitsAt(d, 2, 3));
     fieldLine(d, kOddEvenLabel, kOddEven, bitsAt(d, 5));
     addCharacters(d, kSubaddressInfoLabel, contents, 5);
@@ -138,10 +133,7 @@ void CALLED_PARTY_NUMBER(DECODER& d, std::string contents) {
     addHeader(d, kCalledNumber, contents);
     BIN(d, std::string(left(contents, 2)));
     // Octet 3 must be the last of its group; with no octet 3 at all the same box says so.
-    if (bitsAt(d, 1) != "1") {
-        octetFault(d, kCalledNumberOctetTitle, {octet::kEn3Tight, octet::kRu3});
-        return;
-    }
+    if (!edss1::octetEnds(d, 1, kCalledNumberOctetTitle, {octet::kEn3Tight, octet::kRu3})) return;
     addNumberType(d, kTypeOfNumber, kNumberingPlan);
     addCharacters(d, kDigitsLabel, contents, 3);
 }

@@ -34,10 +34,8 @@ constexpr Ia5Element kKeypad = {{"KEYPAD FACILITY", "УСЛУГИ КЛАВИАТ
 
 void ia5Element(DECODER& d, const Ia5Element& element, std::string contents) {
     if (!lengthHolds(d, element.name, contents)) return;
-    d.IA5HEX = contents;
-    IA5(d, d.IA5HEX);
     addHeader(d, element.name, contents);
-    plainLine(d, element.label, d.IA5TEXT);
+    edss1::addIa5Line(d, element.label, contents);
 }
 
 // More data and sending complete: the octet must be the element's own.

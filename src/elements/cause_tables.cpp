@@ -237,7 +237,11 @@ std::string codingStandardText(Lang lang, std::string_view bits, const Edits& ed
 }
 
 std::string locationText(Lang lang, std::string_view bits, const Edits& edits) {
-    return editedText(kLocations, edits, lang, bits, kLocationOther);
+    return locationText(lang, bits, edits, kLocationOther);
+}
+
+std::string locationText(Lang lang, std::string_view bits, const Edits& edits, const Otherwise& other) {
+    return editedText(kLocations, edits, lang, bits, other);
 }
 
 std::string causeValueText(Lang lang, std::string_view bits, std::string_view ruOther, const Edits& edits) {

@@ -47,6 +47,8 @@ std::string_view rowText(std::span<const Row> rows, const Edits& edits, Lang lan
 //   diagnostic name: a cause value without a row is " is absent" / " не представлена".
 std::string codingStandardText(Lang lang, std::string_view bits, const Edits& edits = kNoEdits);
 std::string locationText(Lang lang, std::string_view bits, const Edits& edits = kNoEdits);
+// The location as another element prints it: its values without a row print `other`.
+std::string locationText(Lang lang, std::string_view bits, const Edits& edits, const Otherwise& other);
 std::string causeValueText(Lang lang, std::string_view bits, std::string_view ruOther,
                            const Edits& edits = kNoEdits);
 std::string diagnosticText(Lang lang, std::string_view bits, const Edits& edits = kNoEdits);

@@ -4,6 +4,7 @@
 #include "elements/elements.h"
 #include "elements/lines.h"
 #include "elements/printable.h"
+#include "elements/user_to_user.h"
 #include "services/services.h"
 
 namespace velmora {
@@ -17,21 +18,6 @@ constexpr Text kInformationLabel = {" - User information: H'", " - Информ�
 
 constexpr std::string_view kIA5Discriminator = "04";
 
-// Keyed by the discriminator's two hexadecimal digits.
-constexpr Row kDiscriminator[] = {
-    {"00", {" (00000000) user-specific protocol", " (00000000) протокол, определяемый пользователем"}},
-    {"01", {" (00000001) OSI high layer protocol", " (00000001) протокол высокого уровня OSI"}},
-    {"02", {" (00000010) X.244", " (00000010) X.244"}},
-    {"03", {" (00000011) reserved for system management convergence function",
-            " (00000011) резервирован для систем управления сходной функции"}},
-    {"04", {" (00000100) IA5 characters", " (00000100) характеристика IA5"}},
-    {"07", {" (00000111) CCITT Recommendation V.120 rate adaption",
-            " (00000111) скорость адаптации согласно CCITT Рекомендации V.120"}},
-    {"08", {" (00001000) Q.931 (I.451) user-network call control messages",
-            " (00001000) Q.931 (I.451) сообщения управления вызова пользователь-сеть"}},
-    {kAnyValue, {" reserved", " резервирован"}},
-};
-
 }  // namespace
 
 void subcl_20(DECODER& d, std::string contents) {
@@ -42,7 +28,7 @@ void subcl_20(DECODER& d, std::string contents) {
     const std::string_view discriminator = fieldBits(contents, 1, 2);
     const std::string information(mid(contents, 3));
     plainLine(d, kHeader, contents);
-    fieldLine(d, kDiscriminatorLabel, kDiscriminator, discriminator);
+    fieldLine(d, kDiscriminatorLabel, user_to_user::kDiscriminator, discriminator);
     plainLine(d, kInformationLabel, information);
     if (discriminator != kIA5Discriminator) return;
 
