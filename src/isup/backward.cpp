@@ -205,10 +205,6 @@ constexpr Row kCallDiversion[] = {
     {"0", {"  (B=0) no indication", "  (B=0) нет индикации"}},
     {"1", {"  (B=1) call diversion may occur", "  (B=1) возможное перенаправление вызова"}},
 };
-constexpr Row kSimpleSegmentation[] = {
-    {"0", {"  (C=0) no additional information will be sent", ""}},
-    {"1", {"  (C=1) additional information will be sent in a segmentation message", ""}},
-};
 constexpr Row kMlppUser[] = {
     {"0", {"  (D=0) no indication", "  (D=0) нет индикации"}},
     {"1", {"  (D=1) MLLP user", "  (D=1) пользователь MLLP"}},
@@ -219,7 +215,7 @@ constexpr Field kOptionalBackwardCallFields[] = {
     {{"  - In-band information indicator: ", "  - Индикатор внутриполосной информации: "}, 8, 1, kInBandInformation},
     {{"  - Call diversion may occur indicator: ", "  - Индикатор возможного перенаправления вызова: "}, 7, 1,
      kCallDiversion},
-    {{"  - Simple segmentation indicator: ", ""}, 6, 1, kSimpleSegmentation},
+    isup::kSimpleSegmentationField,
     {{"  - MLLP user indicator: ", "  - Индикатор пользователя MLLP: "}, 5, 1, kMlppUser},
 };
 
