@@ -335,25 +335,25 @@ struct NumberParameter {
     long long addressFrom;  // first digit of the address signals
     Text addressLabel;
     Header header = Header::AllDigits;
-    long long fixedDigits = 4;  // the octets before the address signals, read for the fields
+    long long fixedDigits = 4;  // the leading digits the fields are read from
 };
 
-constexpr Text kAddressSignal = {"  - Address signal: ", "  - Адресные сигналы: "};
-constexpr Text kAddressSignalRedirecting = {"  - Address signal: ", "  - Адресный сигнал: "};
+constexpr Text kAddressSignalRuPlural = {"  - Address signal: ", "  - Адресные сигналы: "};
+constexpr Text kAddressSignalRuSingular = {"  - Address signal: ", "  - Адресный сигнал: "};
 
 constexpr NumberParameter kCalled = {
     {{" CALLED PARTY NUMBER: ", " НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА: "}, {"CALLED PARTY NUMBER", "НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА"}},
-    kCalledFields, 5, kAddressSignal};
+    kCalledFields, 5, kAddressSignalRuPlural};
 constexpr NumberParameter kCalling = {
     {{" CALLING PARTY NUMBER: ", " НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА: "}, {"CALLING PARTY NUMBER", "НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА"}},
-    kCallingFields, 5, kAddressSignal};
+    kCallingFields, 5, kAddressSignalRuPlural};
 constexpr NumberParameter kRedirecting = {
     {{" REDIRECTING NUMBER: ", " ПЕРЕНАПРАВЛЯЮЩИЙ НОМЕР: "}, {"REDIRECTING NUMBER", "ПЕРЕНАПРАВЛЯЮЩИЙ НОМЕР"}},
-    kRedirectingFields, 5, kAddressSignalRedirecting};
+    kRedirectingFields, 5, kAddressSignalRuSingular};
 constexpr NumberParameter kOriginalCalled = {
     {{" ORIGINAL CALLED NUMBER: ", " ПЕРВОНАЧАЛЬНЫЙ ВЫЗЫВАЕМЫЙ НОМЕР: "},
      {"ORIGINAL CALLED NUMBER", "ПЕРВОНАЧАЛЬНЫЙ ВЫЗЫВАЕМЫЙ НОМЕР"}},
-    kOriginalCalledFields, 5, kAddressSignalRedirecting};
+    kOriginalCalledFields, 5, kAddressSignalRuSingular};
 constexpr NumberParameter kTransit = {
     {{" TRANSIT NETWORK SELECTION: ", ""}, {"TRANSIT NETWORK SELECTION", ""}},
     kTransitFields, 3, {"  - Network identification: ", ""}};
@@ -363,16 +363,16 @@ constexpr NumberParameter kLocation = {
     Header::FixedOctets};
 constexpr NumberParameter kGeneric = {
     {{" GENERIC NUMBER: ", " РОДОВОЙ НОМЕР: "}, {"GENERIC NUMBER", "РОДОВОЙ НОМЕР"}},
-    kGenericFields, 7, kAddressSignalRedirecting, Header::FixedOctets, 6};
+    kGenericFields, 7, kAddressSignalRuSingular, Header::FixedOctets, 6};
 constexpr NumberParameter kSubsequent = {
     {{" SUBSEQUENT NUMBER: ", " ПОСЛЕДУЮЩИЙ НОМЕР: "}, {"SUBSEQUENT NUMBER", "ПОСЛЕДУЮЩИЙ НОМЕР"}},
-    kSubsequentFields, 3, kAddressSignalRedirecting, Header::AllDigits, 2};
+    kSubsequentFields, 3, kAddressSignalRuSingular, Header::AllDigits, 2};
 constexpr NumberParameter kRedirection = {
     {{" REDIRECTION NUMBER: ", " НОМЕР ПЕРЕНАПРАВЛЕНИЯ: "}, {"REDIRECTION NUMBER", "НОМЕР ПЕРЕНАПРАВЛЕНИЯ"}},
-    kRedirectionNumberFields, 5, kAddressSignalRedirecting, Header::FixedOctets};
+    kRedirectionNumberFields, 5, kAddressSignalRuSingular, Header::FixedOctets};
 constexpr NumberParameter kConnected = {
     {{" CONNECTED NUMBER: ", " ПОДКЛЮЧЕННЫЙ НОМЕР: "}, {"CONNECTED NUMBER", "ПОДКЛЮЧЕННЫЙ НОМЕР"}},
-    kConnectedFields, 5, kAddressSignal};
+    kConnectedFields, 5, kAddressSignalRuPlural};
 
 // The address signals are taken from the whole contents, before the header cuts them.
 void decodeNumber(DECODER& d, const std::string& contents, const NumberParameter& n) {
