@@ -249,6 +249,27 @@ TEST(IsupFrame, EachParameterIsMeasuredByItsOwnLength) {
     EXPECT_TRUE(cut.ends_with(" END OF PARAMETERS\r\n"));
 }
 
+// A mandatory fixed parameter cut short by the end of the message: its box, and the typed
+// digits it got are selected.
+TEST(IsupFrame, CutFixedParameterIsSelected) {
+    struct Case { std::string typed, title; long long start, length; };
+    const Case cases[] = {
+        {"851A2B3C4D1F00 03 010", "NFORMATION REQUEST INDICATORS", 18, 3},
+        {"851A2B3C4D1F00 04 2", "INFORMATION INDICATORS", 18, 1},
+        {"851A2B3C4D1F00 07 16 1", "BACKWARD CALL INDICATORS", 18, 4},
+        {"851A2B3C4D1F00 05 0", "CONTINUITY INDICATORS", 18, 1},
+    };
+    for (const Case& c : cases) {
+        Typed t;
+        const std::string out = t.decode(c.typed);
+        ASSERT_EQ(t.b.platform.boxes.size(), 1u) << c.typed;
+        EXPECT_EQ(t.b.platform.boxes[0].title, c.title);
+        EXPECT_EQ(t.b.d.txtMessage().selStart, c.start) << c.typed;
+        EXPECT_EQ(t.b.d.txtMessage().selLength, c.length) << c.typed;
+        EXPECT_TRUE(out.ends_with(" END OF PARAMETERS\r\n")) << c.typed;
+    }
+}
+
 // Every prefix of rich messages and a run of random ones, in both languages: the decode
 // ends, and every message of service indicator 5 that has a type line has an end line or
 // is a charge information message.
