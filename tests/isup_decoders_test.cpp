@@ -160,6 +160,306 @@ TEST(IsupNumbers, AddressSignalsInDiallingOrder) {
     }
 }
 
+TEST(IsupFurtherNumbers, TablesOfBothLanguages) {
+    const Case cases[] = {
+        {"location number, values without a row, English", subcl_3F, Lang::En, "0AE021", 6,
+         {" LOCATION NUMBER: 0AE0",
+          "  - Odd/even indicator:   (0) even number of address signals",
+          "  - Nature of address indicator:   spare",
+          "  - Internal network number indicator (INN):   (1) routing to internal number not allowed",
+          "  - Numbering plan indicator:   reserved",
+          "  - Address presentation restricted indicator:   (00) presentation allowed",
+          "  - Screening indicator:   reserved",
+          "  - Address signals: 12"}},
+        {"location number, the same in Russian", subcl_3F, Lang::Ru, "0AE021", 6,
+         {" НОМЕР МЕСТОНАХОЖДЕНИЯ: 0AE0",
+          "  - Индикатор четности/нечетности:   (0) четное число адресных сигналов",
+          "  - Индикатор типа адреса:   не используется в ISUP-R",
+          "  - Индикатор номера внутренней сети (INN):   (1) не используется в ISUP-R",
+          "  - Индикатор плана нумерации:   (110) национальный план нумерации",
+          "  - Индикатор ограниченного представления адреса:   не используется в ISUP-R",
+          "  - Индикатор отображения:   не используется в ISUP-R",
+          "  - Адресный сигнал (страны/станции/базовой станции): 12"}},
+        {"generic number, values without a row, English", subcl_C0, Lang::En, "0A7FEE", 6,
+         {" GENERIC NUMBER: 0A7FEE",
+          "  - Number qualifier indicator:   reserved",
+          "  - Odd/even indicator:   (0) even number of address signals",
+          "  - Nature of address indicator:   spare",
+          "  - Number incomplete indicator:   (1) incomplete",
+          "  - Numbering plan indicator:   (110) reserved for national use",
+          "  - Address presentation restricted indicator:   (11) spare",
+          "  - Screening indicator:   (10) user provided, verified and failed",
+          "  - Address signal: "}},
+        {"generic number, the same in Russian", subcl_C0, Lang::Ru, "0A7FEE", 6,
+         {" РОДОВОЙ НОМЕР: 0A7FEE",
+          "  - Индикатор классификатора номера:   резервирован",
+          "  - Индикатор четности/нечетности:   (0) четное число адресных сигналов",
+          "  - Индикатор типа адреса:   пропущен",
+          "  - Индикатор неполного номера:   (1) неполный",
+          "  - Индикатор плана нумерации:   не используется в ISUP-R",
+          "  - Индикатор ограниченного представления адреса:   (11) пропущен",
+          "  - Индикатор отображения:   (10) предоставлено пользователем, проверен неудачно",
+          "  - Адресный сигнал: "}},
+        {"redirection number, nature 0000101, English", subcl_0C, Lang::En, "0510", 4,
+         {" REDIRECTION NUMBER: 0510",
+          "  - Odd/even indicator:   (0) even number of address signals",
+          "  - Nature of address indicator:   spare",
+          "  - Internal network number indicator:   (0) routing to internal network number allowed ",
+          "  - Numbering plan indicator:   (001) ISDN (Telephony) numbering plan (Recommendation E.164)",
+          "  - Address signal: "}},
+        {"redirection number, plan 000, English", subcl_0C, Lang::En, "8400", 4,
+         {" REDIRECTION NUMBER: 8400",
+          "  - Odd/even indicator:   (1) odd number of address signals",
+          "  - Nature of address indicator:   (0000100) international number",
+          "  - Internal network number indicator:   (0) routing to internal network number allowed ",
+          "  - Numbering plan indicator:   reserved for national use",
+          "  - Address signal: "}},
+        // ISUP-R has no text for this nature: its bits, as for any value not in a table.
+        {"redirection number, nature 0000101, Russian", subcl_0C, Lang::Ru, "05F0", 4,
+         {" НОМЕР ПЕРЕНАПРАВЛЕНИЯ: 05F0",
+          "  - Индикатор четности/нечетности:   (0) четное число адресных сигналов",
+          "  - Индикатор типа адреса:   (0000101) значение не предусмотрено",
+          "  - Индикатор номера внутренней сети:   (1) доступ к номеру внутренней сети не разрешен",
+          "  - Индикатор плана нумерации:   не используется в ISUP-R",
+          "  - Адресный сигнал: "}},
+        {"connected number, values without a row, English", subcl_21, Lang::En, "015C21F3", 8,
+         {" CONNECTED NUMBER: 015C21F3",
+          "  - Odd/even indicator:   (0) even number of address signals",
+          "  - Nature of address indicator:   (0000001) subscriber number",
+          "  - Numbering plan indicator:   spare",
+          "  - Address presentation restriction indicator:   (11) spare",
+          "  - Screening indicator:   reserved",
+          "  - Address signal: 123F"}},
+        {"connected number, the same in Russian", subcl_21, Lang::Ru, "015C21F3", 8,
+         {" ПОДКЛЮЧЕННЫЙ НОМЕР: 015C21F3",
+          "  - Индикатор четности/нечетности:   (0) четное число адресных сигналов",
+          "  - Индикатор типа адреса: 0000001  не используется в ISUP-R",
+          "  - Индикатор плана нумерации: 101  не используется в ISUP-R",
+          "  - Индикатор ограниченного представления адреса:   (11) резерв",
+          "  - Индикатор отображения: 00  не используется в ISUP-R",
+          "  - Адресные сигналы: 123F"}},
+        {"subsequent number with letters among the digits", subcl_05, Lang::En, "F0BC", 4,
+         {" SUBSEQUENT NUMBER: F0BC",
+          "  - Odd/even indicator:   (1) odd number of address signals",
+          "  - Address signal: CB"}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(IsupFurtherNumbers, ContentsTooShortForTheFixedOctets) {
+    const Case cases[] = {
+        {"location number, one octet, Russian", subcl_3F, Lang::Ru, "FB", 2,
+         {" НОМЕР МЕСТОНАХОЖДЕНИЯ: FB",
+          "  - Индикатор четности/нечетности:   (1) нечетное число адресных сигналов",
+          "  - Индикатор типа адреса:   (1111011) глобальная идентификация соты, AutoNet",
+          "  - Индикатор номера внутренней сети (INN):   поле отсутствует",
+          "  - Индикатор плана нумерации:   поле отсутствует",
+          "  - Индикатор ограниченного представления адреса:   поле отсутствует",
+          "  - Индикатор отображения:   поле отсутствует",
+          "  - Адресный сигнал (страны/станции/базовой станции): "}},
+        {"redirection number, one octet, English", subcl_0C, Lang::En, "83", 2,
+         {" REDIRECTION NUMBER: 83",
+          "  - Odd/even indicator:   (1) odd number of address signals",
+          "  - Nature of address indicator:   (0000011) national (significant) number",
+          "  - Internal network number indicator:   field absent",
+          "  - Numbering plan indicator:   field absent",
+          "  - Address signal: "}},
+        {"generic number, qualifier only", subcl_C0, Lang::En, "01", 2,
+         {" GENERIC NUMBER: 01",
+          "  - Number qualifier indicator:   (00000001) additional called number",
+          "  - Odd/even indicator:   field absent",
+          "  - Nature of address indicator:   field absent",
+          "  - Number incomplete indicator:   field absent",
+          "  - Numbering plan indicator:   field absent",
+          "  - Address presentation restricted indicator:   field absent",
+          "  - Screening indicator:   field absent",
+          "  - Address signal: "}},
+        {"subsequent number of no contents, Russian", subcl_05, Lang::Ru, "", 0,
+         {" ПОСЛЕДУЮЩИЙ НОМЕР: ",
+          "  - Индикатор четности/нечетности:   поле отсутствует",
+          "  - Адресный сигнал: "}},
+        {"connected number, no contents", subcl_21, Lang::En, "", 0,
+         {" CONNECTED NUMBER: ",
+          "  - Odd/even indicator:   field absent",
+          "  - Nature of address indicator:   field absent",
+          "  - Numbering plan indicator:   field absent",
+          "  - Address presentation restriction indicator:   field absent",
+          "  - Screening indicator:   field absent",
+          "  - Address signal: "}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(IsupFurtherNumbers, ContentsShorterThanTheirLength) {
+    const Case cases[] = {
+        {"location number, English", subcl_3F, Lang::En, "0313", 6, {}, "LOCATION NUMBER"},
+        {"location number, Russian", subcl_3F, Lang::Ru, "0313", 6, {}, "НОМЕР МЕСТОНАХОЖДЕНИЯ"},
+        {"generic number, English", subcl_C0, Lang::En, "060313", 8, {}, "GENERIC NUMBER"},
+        {"generic number, Russian", subcl_C0, Lang::Ru, "06", 6, {}, "РОДОВОЙ НОМЕР"},
+        {"subsequent number, English", subcl_05, Lang::En, "8", 2, {}, "SUBSEQUENT NUMBER"},
+        {"subsequent number, Russian", subcl_05, Lang::Ru, "80", 4, {}, "ПОСЛЕДУЮЩИЙ НОМЕР"},
+        {"redirection number, English", subcl_0C, Lang::En, "031", 4, {}, "REDIRECTION NUMBER"},
+        {"redirection number, Russian", subcl_0C, Lang::Ru, "", 4, {}, "НОМЕР ПЕРЕНАПРАВЛЕНИЯ"},
+        {"connected number, English", subcl_21, Lang::En, "0313", 8, {}, "CONNECTED NUMBER"},
+        {"connected number, Russian", subcl_21, Lang::Ru, "0313", 8, {}, "ПОДКЛЮЧЕННЫЙ НОМЕР"},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(IsupBackward, FixedIndicatorsIgnoreTheLengthLeftByAnEarlierParameter) {
+    const Case cases[] = {
+        {"information request, four digits after a long parameter", subcl_0E, Lang::En, "0100", 40,
+         {" INFORMATION REQUEST INDICATORS: 0100",
+          "  - Calling party address request indicator:   (1) calling party address requested",
+          "  - Holding indicator:   (0) holding not requested",
+          "  - Calling party's category request indicator:   (0) calling party's category not requested",
+          "  - Charge information request indicator:   (0) charge information not requested",
+          "  - Malicious call identification request indicator (used in ISUP'88):   (0) malicious call "
+          "identification not requested"}},
+        {"information request, octet 2 not shown", subcl_0E, Lang::En, "81FF", 0,
+         {" INFORMATION REQUEST INDICATORS: 81FF",
+          "  - Calling party address request indicator:   (1) calling party address requested",
+          "  - Holding indicator:   (0) holding not requested",
+          "  - Calling party's category request indicator:   (0) calling party's category not requested",
+          "  - Charge information request indicator:   (0) charge information not requested",
+          "  - Malicious call identification request indicator (used in ISUP'88):   (1) malicious call "
+          "identification requested"}},
+        {"information, Russian, after a long parameter", subcl_0F, Lang::Ru, "8300", 40,
+         {" ИНДИКАТОРЫ ИНФОРМАЦИИ: 8300",
+          "  - Индикатор ответа на запрос адреса вызывающей стороны:   (11) адрес вызывающей стороны включен",
+          "  - Индикатор условия удержания:   (0) удержание не обеспечено",
+          "  - Индикатор ответа на запрос категории вызывающей стороны:   (0) категория вызывающей стороны не "
+          "включена",
+          "  - Индикатор ответа на запрос информации по тарифу:   (0) информации по тарифу не включена",
+          "  - Индикатор запрошенной информации:   (1) не используется в ISUP-R"}},
+        // Three digits of four: the box title lacks its first letter in English.
+        {"information request, three digits", subcl_0E, Lang::En, "010", 2, {}, "NFORMATION REQUEST INDICATORS"},
+        {"information request, three digits, Russian", subcl_0E, Lang::Ru, "010", 0, {},
+         "ИНДИКАТОРЫ ЗАПРОСА ИНФОРМАЦИИ"},
+        {"information, three digits", subcl_0F, Lang::En, "830", 0, {}, "INFORMATION INDICATORS"},
+        {"information, three digits, Russian", subcl_0F, Lang::Ru, "830", 2, {}, "ИНДИКАТОРЫ ИНФОРМАЦИИ"},
+        {"continuity, one digit", subcl_10, Lang::En, "0", 0, {}, "CONTINUITY INDICATORS"},
+        {"continuity, one digit, Russian", subcl_10, Lang::Ru, "0", 0, {}, "ИНДИКАТОРЫ ЦЕЛОСТНОСТИ"},
+        {"backward call indicators, three digits", subcl_11, Lang::En, "161", 0, {}, "BACKWARD CALL INDICATORS"},
+        // As an optional parameter too, one octet is not enough.
+        {"backward call indicators, one octet announced", subcl_11, Lang::Ru, "16", 2, {},
+         "ОБРАТНЫЕ ИНДИКАТОРЫ ВЫЗОВА"},
+        {"optional backward call indicators, one digit", subcl_29, Lang::En, "0", 2, {},
+         "OPTIONAL BACKWARD CALL INDICATORS"},
+        {"optional backward call indicators, no contents, Russian", subcl_29, Lang::Ru, "", 0, {},
+         "НЕОБЯЗАТЕЛЬНЫЕ ОБРАТНЫЕ ИНДИКАТОРЫ ВЫЗОВА"},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(IsupBackward, ContinuityIsBitAOfTheFirstOctet) {
+    struct Digits { std::string_view contents; bool successful; };
+    const Digits cases[] = {{"03", true}, {"07", true}, {"0B", true}, {"0F", true}, {"F1", true}, {"0100", true},
+                            {"02", false}, {"00", false}, {"FE", false}, {"1001", false}};
+    for (const Digits& c : cases) {
+        const std::string contents(c.contents);
+        check({"continuity, English", subcl_10, Lang::En, contents, 2,
+               {" CONTINUTY INDICATORS: " + contents,
+                c.successful ? "  - Continuity indicator:   (A=1) continuity check successful"
+                             : "  - Continuity indicator:   (A=0) continuity check failed"}});
+        check({"continuity, Russian", subcl_10, Lang::Ru, contents, 2,
+               {" ИНДИКАТОРЫ ЦЕЛОСТНОСТИ: " + contents,
+                c.successful ? "  - Индикатор целостности:   (A=1) проверка целостности успешна"
+                             : "  - Индикатор целостности:   (A=0) проверка целостности неудачна"}});
+    }
+}
+
+TEST(IsupBackward, BackwardCallIndicators) {
+    const Case cases[] = {
+        {"every bit set", subcl_11, Lang::En, "FFFF", 4,
+         {" BACKWARD CALL INDICATORS: FFFF",
+          "  - Charge indicator:   (BA=11) spare",
+          "  - Called party's status indicator:   (DC=11) spare",
+          "  - Called party's category indicator:   (FE=11) spare",
+          "  - End-to-end method indicator:   (HG=11) pass-along and SCCP methods available",
+          "  - Interworking indicator:   (I=1) interworking encountered",
+          "  - End-to-end information indicator:   (J=1) end-to-end information available",
+          "  - ISDN user part indicator:   (K=1) ISDN user part used all the way",
+          "  - Holding indicator:   (L=1) holding requested",
+          "  - ISDN access indicator:   (M=1) terminating access ISDN",
+          "  - Echo control device indicator:   (N=1) incoming echo control device included",
+          "  - SCCP method indicator:   (PO=11) connectionless  and connection oriented method available"}},
+        {"every bit set, Russian", subcl_11, Lang::Ru, "FFFF", 4,
+         {" ОБРАТНЫЕ ИНДИКАТОРЫ ВЫЗОВА: FFFF",
+          "  - Индикатор оплаты:   (BA=11) резерв",
+          "  - Индикатор состояния вызываемого абонента:   (DC=11) резерв",
+          "  - Индикатор категории вызываемого абонента:   (FE=11) резерв",
+          "  - Индикатор метода из конца-в-конец:   не используется в ISUP-R",
+          "  - Индикатор взаимодействия:   (I=1) используется взаимодействие",
+          "  - Индикатор наличия информации из конца-в-конец:   (J=1) не используется в ISUP-R",
+          "  - Индикатор использования ISDN:   (K=1) ISUP используется на всем пути",
+          "  - Индикатор удержания:   (L=1) не используется в ISUP-R",
+          "  - Индикатор доступа ISDN:   (M=1) оконечное устройство является устройством ISDN",
+          "  - Индикатор устройств эхоподавления:   (N=1) входящий полукомплект эхоканселлера включен",
+          "  - Индикатор использования метода SCCP:   не используется в ISUP-R"}},
+        {"pass-along method, Russian: no bits", subcl_11, Lang::Ru, "4000", 4,
+         {" ОБРАТНЫЕ ИНДИКАТОРЫ ВЫЗОВА: 4000",
+          "  - Индикатор оплаты:   (BA=00) нет индикации",
+          "  - Индикатор состояния вызываемого абонента:   (DC=00) нет индикации",
+          "  - Индикатор категории вызываемого абонента:   (FE=00) нет индикации",
+          "  - Индикатор метода из конца-в-конец:   не используется в ISUP-R",
+          "  - Индикатор взаимодействия:   (I=0) взаимодействие не используется (сигнализация №7 на всем пути)",
+          "  - Индикатор наличия информации из конца-в-конец:   (J=0) информация из конца в конец не передается",
+          "  - Индикатор использования ISDN:   (K=0) ISUP используется не на всем пути",
+          "  - Индикатор удержания:   (L=0) удержание не запрошено",
+          "  - Индикатор доступа ISDN:   (M=0) оконечное устройство не является устройством ISDN",
+          "  - Индикатор устройств эхоподавления:   (N=0) входящий полукомплект эхоканселлера не включен",
+          "  - Индикатор использования метода SCCP:   (PO=00) нет индикации"}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(IsupBackward, OptionalBackwardCallIndicators) {
+    const Case cases[] = {
+        {"every bit set", subcl_29, Lang::En, "FF", 2,
+         {" OPTIONAL BACKWARD CALL INDICATORS: FF",
+          "  - In-band information indicator:   (A=1) in-band information or an appropriate pattern is now available",
+          "  - Call diversion may occur indicator:   (B=1) call diversion may occur",
+          "  - Simple segmentation indicator:   (C=1) additional information will be sent in a segmentation message",
+          "  - MLLP user indicator:   (D=1) MLLP user"}},
+        // ISUP-R has no simple segmentation indicator.
+        {"every bit set, Russian", subcl_29, Lang::Ru, "FF", 2,
+         {" НЕОБЯЗАТЕЛЬНЫЕ ОБРАТНЫЕ ИНДИКАТОРЫ ВЫЗОВА: FF",
+          "  - Индикатор внутриполосной информации:   (A=1) внутриполосная информация доступна",
+          "  - Индикатор возможного перенаправления вызова:   (B=1) возможное перенаправление вызова",
+          "  - Индикатор пользователя MLLP:   (D=1) пользователь MLLP"}},
+        {"two octets: the first one is read", subcl_29, Lang::En, "00FF", 4,
+         {" OPTIONAL BACKWARD CALL INDICATORS: 00FF",
+          "  - In-band information indicator:   (A=0) no indication",
+          "  - Call diversion may occur indicator:   (B=0) no indication",
+          "  - Simple segmentation indicator:   (C=0) no additional information will be sent",
+          "  - MLLP user indicator:   (D=0) no indication"}},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(IsupBackward, RedirectionNumberRestrictionMeasuresByItsOwnLength) {
+    const std::string en = "  - Presentation restricted indicator: ";
+    const std::string ru = "  - Индикатор ограничения представления: ";
+    const Case cases[] = {
+        {"restricted", subcl_40, Lang::En, "01", 2,
+         {" REDIRECTION NUMBER RESTRICTION: 01", en + "  (BA=01) presentation restricted"}},
+        {"allowed, bits H to C not read", subcl_40, Lang::Ru, "FC", 2,
+         {" ОГРАНИЧЕНИЕ ПРЕДСТАВЛЕНИЯ НОМЕРА ПЕРЕНАПРАВЛЕНИЯ: FC", ru + "  (BA=00) представление разрешено"}},
+        {"value 10", subcl_40, Lang::En, "02", 2, {" REDIRECTION NUMBER RESTRICTION: 02", en + "  spare"}},
+        {"value 11, Russian", subcl_40, Lang::Ru, "03", 2,
+         {" ОГРАНИЧЕНИЕ ПРЕДСТАВЛЕНИЯ НОМЕРА ПЕРЕНАПРАВЛЕНИЯ: 03", ru + "  пропущен"}},
+        // A length octet of 00: nothing to read, and nothing missing either.
+        {"no contents", subcl_40, Lang::En, "", 0, {" REDIRECTION NUMBER RESTRICTION: ", en + "  spare"}},
+        {"no contents, Russian", subcl_40, Lang::Ru, "", 0,
+         {" ОГРАНИЧЕНИЕ ПРЕДСТАВЛЕНИЯ НОМЕРА ПЕРЕНАПРАВЛЕНИЯ: ", ru + "  пропущен"}},
+        {"shorter than its length", subcl_40, Lang::En, "01", 4, {}, "REDIRECTION NUMBER RESTRICTION INDICATOR"},
+        {"shorter than its length, Russian", subcl_40, Lang::Ru, "", 2, {},
+         "ОГРАНИЧЕНИЕ ПРЕДСТАВЛЕНИЯ НОМЕРА ПЕРЕНАПРАВЛЕНИЯ"},
+    };
+    for (const Case& c : cases) check(c);
+}
+
 TEST(IsupCause, DiagnosticsAndDefaults) {
     const Case cases[] = {
         {"cause 17, no diagnostics", subcl_12, Lang::En, "8291", 4,

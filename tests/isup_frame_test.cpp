@@ -116,7 +116,8 @@ TEST(IsupFrame, HowEachLayoutEnds) {
         {"FF", {" TYPE MESSAGE:  FF - Ring (RNG)", end}},
         {"31", {" TYPE MESSAGE:  31 - Charge information (CRG)"}},
         {"3100", {" TYPE MESSAGE:  31 - Charge information (CRG)"}},
-        {"0501", {" TYPE MESSAGE:  05 - Continuty (COT)", end}},
+        {"0501", {" TYPE MESSAGE:  05 - Continuty (COT)", " CONTINUTY INDICATORS: 01",
+                  "  - Continuity indicator:   (A=1) continuity check successful", end}},
         {"12", {" TYPE MESSAGE:  12 - Reset circuit (RSC)", end}},
         {"FC00", {" TYPE MESSAGE:  FC - Clear calling line message (CCL)", end}},
         {"1A", {" TYPE MESSAGE:  1A - Circuit group blocking asknowledgement (CGBA)", end}},
@@ -225,6 +226,50 @@ TEST(IsupFrame, MissingLengthIsContentsCutShort) {
     EXPECT_TRUE(out.ends_with("\r\n КОНЕЦ ПАРАМЕТРОВ\r\n"));
 }
 
+// A parameter is measured by its own length octet or fixed size, never by a length that an
+// earlier parameter or message left behind.
+TEST(IsupFrame, EachParameterIsMeasuredByItsOwnLength) {
+    Typed t;
+    // An answer whose redirection number (six octets) comes before a one-octet restriction.
+    const std::string answer = t.decode("851A2B3C4D1F0009 01 0C06831321436507 400101 00");
+    EXPECT_NE(answer.find(" REDIRECTION NUMBER: 8313\r\n"), std::string::npos);
+    EXPECT_NE(answer.find(" REDIRECTION NUMBER RESTRICTION: 01\r\n"
+                          "  - Presentation restricted indicator:   (BA=01) presentation restricted\r\n"),
+              std::string::npos);
+    // An information request next: its indicators are four digits, whatever was read last.
+    const std::string request = t.decode("851A2B3C4D1F0003 0100 01 00");
+    EXPECT_NE(request.find(" INFORMATION REQUEST INDICATORS: 0100\r\n"), std::string::npos);
+    EXPECT_TRUE(t.b.platform.boxes.empty());
+
+    // A restriction whose length octet announces more than the message holds.
+    const std::string cut = t.decode("851A2B3C4D1F0009 01 0C06831321436507 400201");
+    ASSERT_EQ(t.b.platform.boxes.size(), 1u);
+    EXPECT_EQ(t.b.platform.boxes[0].title, "REDIRECTION NUMBER RESTRICTION INDICATOR");
+    EXPECT_EQ(cut.find(" REDIRECTION NUMBER RESTRICTION:"), std::string::npos);
+    EXPECT_TRUE(cut.ends_with(" END OF PARAMETERS\r\n"));
+}
+
+// A mandatory fixed parameter cut short by the end of the message: its box, and the typed
+// digits it got are selected.
+TEST(IsupFrame, CutFixedParameterIsSelected) {
+    struct Case { std::string typed, title; long long start, length; };
+    const Case cases[] = {
+        {"851A2B3C4D1F00 03 010", "NFORMATION REQUEST INDICATORS", 18, 3},
+        {"851A2B3C4D1F00 04 2", "INFORMATION INDICATORS", 18, 1},
+        {"851A2B3C4D1F00 07 16 1", "BACKWARD CALL INDICATORS", 18, 4},
+        {"851A2B3C4D1F00 05 0", "CONTINUITY INDICATORS", 18, 1},
+    };
+    for (const Case& c : cases) {
+        Typed t;
+        const std::string out = t.decode(c.typed);
+        ASSERT_EQ(t.b.platform.boxes.size(), 1u) << c.typed;
+        EXPECT_EQ(t.b.platform.boxes[0].title, c.title);
+        EXPECT_EQ(t.b.d.txtMessage().selStart, c.start) << c.typed;
+        EXPECT_EQ(t.b.d.txtMessage().selLength, c.length) << c.typed;
+        EXPECT_TRUE(out.ends_with(" END OF PARAMETERS\r\n")) << c.typed;
+    }
+}
+
 // Every prefix of rich messages and a run of random ones, in both languages: the decode
 // ends, and every message of service indicator 5 that has a type line has an end line or
 // is a charge information message.
@@ -234,6 +279,8 @@ TEST(IsupFrame, AnyInputEndsCleanly) {
         "23022313 3E0102 2803031421 C0021234",
         "851A2B3C4D1F000C 0205 02868A 270101 2E00 1302FFFF 2AFF",
         "851A2B3C4D1F0001 1E200109180 2FF",
+        "851A2B3C4D1F0006 9A0D 01 2901050C06831321436507 400101 00",
+        "851A2B3C4D1F0001 0060000A00020A08831094755634120F 3F067E1752001032 C00706859121436507",
     };
     std::mt19937 random(121);
     static constexpr char kHex[] = "0123456789ABCDEF";

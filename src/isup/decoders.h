@@ -37,6 +37,12 @@ void subcl_0A(DECODER& d, std::string contents);  // calling party number
 void subcl_0B(DECODER& d, std::string contents);  // redirecting number
 void subcl_28(DECODER& d, std::string contents);  // original called number
 void subcl_23(DECODER& d, std::string contents);  // transit network selection
+// Further numbers.
+void subcl_3F(DECODER& d, std::string contents);  // location number
+void subcl_C0(DECODER& d, std::string contents);  // generic number
+void subcl_05(DECODER& d, std::string contents);  // subsequent number
+void subcl_0C(DECODER& d, std::string contents);  // redirection number
+void subcl_21(DECODER& d, std::string contents);  // connected number
 // Cause.
 void subcl_12(DECODER& d, std::string contents);  // cause indicators
 // Forward indicators.
@@ -46,6 +52,13 @@ void subcl_08(DECODER& d, std::string contents);  // optional forward call indic
 void subcl_13(DECODER& d, std::string contents);  // redirection information
 void subcl_2A(DECODER& d, std::string contents);  // user-to-user indicators
 void subcl_2E(DECODER& d, std::string contents);  // access delivery information
+// Backward and information indicators.
+void subcl_0E(DECODER& d, std::string contents);  // information request indicators
+void subcl_0F(DECODER& d, std::string contents);  // information indicators
+void subcl_10(DECODER& d, std::string contents);  // continuity indicators
+void subcl_11(DECODER& d, std::string contents);  // backward call indicators
+void subcl_29(DECODER& d, std::string contents);  // optional backward call indicators
+void subcl_40(DECODER& d, std::string contents);  // redirection number restriction
 // Code tables.
 void subcl_09(DECODER& d, std::string contents);  // calling party's category
 void subcl_02(DECODER& d, std::string contents);  // transmission medium requirement

@@ -130,10 +130,6 @@ constexpr Row kClosedUserGroup[] = {
     {"11", {"  (BA=11) closed user group call, outgoing access not allowed",
             "  (BA=11) вызов замкнутой группы пользователей с запрещенным исходящим доступом"}},
 };
-constexpr Row kSimpleSegmentation[] = {
-    {"0", {"  (C=0) no additional information will be sent", ""}},
-    {"1", {"  (C=1) additional information will be sent in a segmentation message", ""}},
-};
 constexpr Row kConnectedLineIdentity[] = {
     {"0", {"  (H=0) not requested", "  (H=0) не запрашивается"}},
     {"1", {"  (H=1) requested", "  (H=1) запрошена"}},
@@ -143,7 +139,7 @@ constexpr Row kConnectedLineIdentity[] = {
 constexpr Field kOptionalForwardCallFields[] = {
     {{"  - Closed user group call indicator: ", "  - Индикатор замкнутой группы пользователей (ЗГП): "}, 7, 2,
      kClosedUserGroup},
-    {{"  - Simple segmentation indicator: ", ""}, 6, 1, kSimpleSegmentation},
+    isup::kSimpleSegmentationField,
     {{"  - Connected line identity request indicator: ", "  - Индикатор запроса информации о подключенной линии: "},
      1, 1, kConnectedLineIdentity},
 };

@@ -57,20 +57,20 @@ constexpr OptionalParameter kOptional[] = {
     {"09", subcl_09, "04"},                            // calling party's category
     {"0A", subcl_0A, "01 04"},                         // calling party number
     {"0B", subcl_0B, "01"},                            // redirecting number
-    {"0C", nullptr, "06 07 09 0C 2C"},                 // redirection number
+    {"0C", subcl_0C, "06 07 09 0C 2C"},                // redirection number
     {"0D", nullptr, "01 04"},                          // connection request
-    {"11", nullptr, "09 2C"},                          // backward call indicators
+    {"11", subcl_11, "09 2C"},                         // backward call indicators
     {"12", subcl_12, "06 10 2C"},                      // cause indicators
     {"13", subcl_13, "01 0C"},                         // redirection information
     {"1A", nullptr, "01"},                             // closed user group interlock code
     {"1D", nullptr, "01"},                             // user service information
     {"1E", nullptr, "0C"},                             // signalling point code
     {"20", subcl_20, "01 06 07 09 0C 2C"},             // user-to-user information
-    {"21", nullptr, "07 09 2C"},                       // connected number
+    {"21", subcl_21, "07 09 2C"},                      // connected number
     {"23", subcl_23, "01"},                            // transit network selection
     {"27", subcl_27, "01 0C"},                         // automatic congestion level
     {"28", subcl_28, "01"},                            // original called number
-    {"29", nullptr, "06 07 09 2C"},                    // optional backward call indicators
+    {"29", subcl_29, "06 07 09 2C"},                   // optional backward call indicators
     {"2A", subcl_2A, "01 06 07 09 0C 2C"},             // user-to-user indicators
     {"2B", nullptr, "01"},                             // origination ISC point code
     {"2C", subcl_2C, "01 06 07 09 2C"},                // generic notification indicator
@@ -88,10 +88,10 @@ constexpr OptionalParameter kOptional[] = {
     {"39", nullptr, "01 03 04 06 07 09 0C 2C"},        // parameter compatibility information
     {"3A", nullptr, "01"},                             // MLPP precedence
     {"3E", subcl_3E, "01"},                            // transmission medium requirement prime
-    {"3F", nullptr, "01"},                             // location number
-    {"40", nullptr, "06 07 09 2C"},                    // redirection number restriction
+    {"3F", subcl_3F, "01"},                            // location number
+    {"40", subcl_40, "06 07 09 2C"},                   // redirection number restriction
     {"73", nullptr, "09 0C"},                          // display information
-    {"C0", nullptr, "01 07 09 2C"},                    // generic number
+    {"C0", subcl_C0, "01 07 09 2C"},                   // generic number
     {"C1", nullptr, "01"},                             // generic digits
 };
 
@@ -143,13 +143,13 @@ struct MessageType {
 };
 
 // The decoders of these mandatory parameters are not written yet; their slots stay empty.
-constexpr ParamDecoder kInformationRequestIndicators = nullptr;  // subcl_0E
-constexpr ParamDecoder kInformationIndicators = nullptr;         // subcl_0F
-constexpr ParamDecoder kContinuityIndicators = nullptr;          // subcl_10
-constexpr ParamDecoder kBackwardCallIndicators = nullptr;        // subcl_11
+constexpr ParamDecoder kInformationRequestIndicators = subcl_0E;
+constexpr ParamDecoder kInformationIndicators = subcl_0F;
+constexpr ParamDecoder kContinuityIndicators = subcl_10;
+constexpr ParamDecoder kBackwardCallIndicators = subcl_11;
 constexpr ParamDecoder kSuspendResumeIndicators = nullptr;       // subcl_22
 constexpr ParamDecoder kEventInformation = nullptr;              // subcl_24
-constexpr ParamDecoder kSubsequentNumber = nullptr;              // subcl_05
+constexpr ParamDecoder kSubsequentNumber = subcl_05;
 constexpr ParamDecoder kGroupSupervisionType = nullptr;          // subcl_15
 constexpr ParamDecoder kRangeAndStatusGRS = nullptr;             // subcl_16_CGR
 constexpr ParamDecoder kRangeAndStatusGRA = nullptr;             // subcl_16_GRA

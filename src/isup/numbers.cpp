@@ -1,7 +1,7 @@
-// Address signals and the forward number parameters: called party number, calling party
-// number, redirecting number, original called number and transit network selection.
-// Each prints a header line, one line per indicator field and the address signals in
-// dialling order.
+// Address signals and the number parameters: called party number, calling party number,
+// redirecting number, original called number, transit network selection, location number,
+// generic number, subsequent number, redirection number and connected number. Each prints
+// a header line, one line per indicator field and the address signals in dialling order.
 #include <string>
 
 #include "isup/decoders.h"
@@ -149,20 +149,20 @@ constexpr Field kCallingFields[] = {
      {{"  reserved"}, kNotUsedAfterBits}},
 };
 
-constexpr Text kRedirectingPresentationLabel = {"  - Address presentation restricted indicator: ",
+constexpr Text kPresentationRestrictedLabel = {"  - Address presentation restricted indicator: ",
                                                 "  - Индикатор ограниченного представления адреса: "};
 
 constexpr Field kRedirectingFields[] = {
     kOddEvenField,
     {kNatureLabel, 2, 7, kNatureRedirecting, {{"  spare"}, {"  пропущен"}}},
     {kPlanLabel, 10, 3, kPlanRedirecting, {{"  spare"}, kNotInIsupR}},
-    {kRedirectingPresentationLabel, 13, 2, kPresentationRedirecting, {{}, kNotInIsupR}},
+    {kPresentationRestrictedLabel, 13, 2, kPresentationRedirecting, {{}, kNotInIsupR}},
 };
 constexpr Field kOriginalCalledFields[] = {
     kOddEvenField,
     {kNatureLabel, 2, 7, kNatureRedirecting, {{"  spare"}, {"  пропущен"}}},
     {kPlanLabel, 10, 3, kPlanOriginalCalled, {{"  spare"}, kNotInIsupR}},
-    {kRedirectingPresentationLabel, 13, 2, kPresentationRedirecting, {{}, kNotInIsupR}},
+    {kPresentationRestrictedLabel, 13, 2, kPresentationRedirecting, {{}, kNotInIsupR}},
 };
 
 constexpr Field kTransitFields[] = {
@@ -171,40 +171,217 @@ constexpr Field kTransitFields[] = {
     {{"  - Network identification plan: ", ""}, 5, 4, kNetworkIdentificationPlan, kSpare},
 };
 
+// ---- Location number -----------------------------------------------------------------
+// ISUP-R adds the global cell identities of the mobile networks.
+constexpr Row kNatureLocation[] = {
+    {"0000001", {"  (0000001) reserved for subscriber number", "  (0000001) абонентский номер"}},
+    {"0000010", {"  (0000010) reserved for unknown", "  (0000010) неизвестен"}},
+    {"0000011", {kNationalEn, kNationalRu}},
+    {"0000100", {kInternationalEn, kInternationalRu}},
+    {"1111110", {"", "  (1111110) глобальная идентификация соты, GSM"}},
+    {"1111101", {"", "  (1111101) глобальная идентификация соты, NMT-900"}},
+    {"1111100", {"", "  (1111100) глобальная идентификация соты, NMT-450"}},
+    {"1111011", {"", "  (1111011) глобальная идентификация соты, AutoNet"}},
+};
+constexpr Row kInternalNumberLocation[] = {
+    {"0", {"  (0) routing to internal number allowed", "  (0) доступ к номеру внутренней сети разрешен"}},
+    {"1", {"  (1) routing to internal number not allowed", "  (1) не используется в ISUP-R"}},
+};
+constexpr std::string_view kPrivatePlanEn = "  (101) private numbering plan";
+constexpr Row kPlanLocation[] = {
+    {"001", {"  (001) ISDN (telephony) numbering plan (Recommendation E.164)", ""}},
+    {"011", {kDataPlanEn, ""}},
+    {"100", {kTelexPlanEn, ""}},
+    {"101", {kPrivatePlanEn, ""}},
+    {"110", {"  reserved", "  (110) национальный план нумерации"}},
+};
+constexpr Row kPresentationLocation[] = {
+    {"00", {kAllowedEn, ""}},
+    {"01", {kRestrictedEn, "  (01) представление запрещено"}},
+    {"10", {kNotAvailableEn, ""}},
+    {"11", {kPresentationSpareEn, ""}},
+};
+constexpr Row kScreeningLocation[] = {
+    {"01", {"  (01) user provided,verified and passed", ""}},
+    {"11", {"  (11) network provided", "  (11) обеспечивается сетью"}},
+};
+
+constexpr Text kScreeningLabel = {"  - Screening indicator: ", "  - Индикатор отображения: "};
+
+constexpr Field kLocationFields[] = {
+    kOddEvenField,
+    {kNatureLabel, 2, 7, kNatureLocation, {{"  spare"}, kNotInIsupR}},
+    {{"  - Internal network number indicator (INN): ", "  - Индикатор номера внутренней сети (INN): "}, 9, 1,
+     kInternalNumberLocation},
+    {kPlanLabel, 10, 3, kPlanLocation, {{"  spare"}, kNotInIsupR}},
+    {kPresentationRestrictedLabel, 13, 2, kPresentationLocation, {{}, kNotInIsupR}},
+    {kScreeningLabel, 15, 2, kScreeningLocation, {{"  reserved"}, kNotInIsupR}},
+};
+
+// ---- Generic number: a number qualifier octet before the usual two -------------------
+constexpr Row kNumberQualifier[] = {
+    {"00000001", {"  (00000001) additional called number", "  (00000001) добавочный вызываемый номер"}},
+    {"00000101", {"  (00000101) additional connected number", "  (00000101) добавочный подключенный номер"}},
+    {"00000110", {"  (00000110) additional calling party number", "  (00000110) добавочный номер вызываемой стороны"}},
+    {"00000111", {"  (00000111) additional original called number",
+                  "  (00000111) добавочный первоначально вызываемый номер"}},
+    {"00001000", {"  (00001000) additional redirecting number", "  (00001000) добавочный перенаправляющий номер"}},
+    {"00001001", {"  (00001001) additional redirection number", "  (00001001) добавочный перенаправленный номер"}},
+};
+constexpr Row kNatureGeneric[] = {
+    {"0000001", {kSubscriberEn, "  (0000001) номер абонента"}},
+    {"0000010", {kUnknownEn, "  (0000010) неизвестен"}},
+    {"0000011", {kNationalEn, kNationalRu}},
+    {"0000100", {kInternationalEn, kInternationalRu}},
+    {"0000101", {"  (0000101) PISN specific number (national use)", "  (0000101) PISN особый номер"}},
+};
+constexpr Row kNumberIncompleteGeneric[] = {
+    {"0", {"  (0) complete", "  (0) полный"}},
+    {"1", {"  (1) incomplete", "  (1) неполный"}},
+};
+constexpr Row kPlanGeneric[] = {
+    {"001", {kIsdnPlanEn, "  (001) ISDN (Телефония) План нумерации (Recommendation E.164)"}},
+    {"011", {kDataPlanEn, ""}},
+    {"100", {kTelexPlanEn, ""}},
+    {"101", {kPrivatePlanEn, ""}},
+    {"110", {"  (110) reserved for national use", ""}},
+};
+constexpr Row kPresentationGeneric[] = {
+    {"00", {kAllowedEn, "  (00) представление разрешено"}},
+    {"01", {kRestrictedEn, "  (01) представление запрещено"}},
+    {"10", {kNotAvailableEn, "  (10) адрес недоступен"}},
+    {"11", {kPresentationSpareEn, "  (11) пропущен"}},
+};
+constexpr Row kScreeningGeneric[] = {
+    {"00", {"  (00) user provided, not verified", "  (00) предоставлен пользователем, не проверен"}},
+    {"01", {"  (01) user provided, verified and passed", "  (01) предоставлен пользователем, проверен и передан"}},
+    {"10", {"  (10) user provided, verified and failed", "  (10) предоставлено пользователем, проверен неудачно"}},
+    {"11", {"  (11) network provided", "  (11) предоставлено сетью"}},
+};
+
+constexpr Field kGenericFields[] = {
+    {{"  - Number qualifier indicator: ", "  - Индикатор классификатора номера: "}, 1, 8, kNumberQualifier,
+     {{"  reserved"}, {"  резервирован"}}},
+    {kOddEvenLabel, 9, 1, kOddEven},
+    {kNatureLabel, 10, 7, kNatureGeneric, {{"  spare"}, {"  пропущен"}}},
+    {{"  - Number incomplete indicator: ", "  - Индикатор неполного номера: "}, 17, 1, kNumberIncompleteGeneric},
+    {kPlanLabel, 18, 3, kPlanGeneric, {{"  spare"}, kNotInIsupR}},
+    {kPresentationRestrictedLabel, 21, 2, kPresentationGeneric},
+    {kScreeningLabel, 23, 2, kScreeningGeneric},
+};
+
+// ---- Subsequent number: the odd/even indicator alone ---------------------------------
+// The Russian texts carry no bits.
+constexpr Row kOddEvenSubsequent[] = {
+    {"0", {"  (0) even number of address signals", "  четное число адресных сигналов"}},
+    {"1", {"  (1) odd number of address signals", "  нечетное число адресных сигналов"}},
+};
+constexpr Field kSubsequentFields[] = {
+    {kOddEvenLabel, 1, 1, kOddEvenSubsequent},
+};
+
+// ---- Redirection number --------------------------------------------------------------
+// ISUP-R gives no text for the natures without a row: they show their bits as not in the table.
+constexpr Row kInternalNetworkNumberRedirection[] = {
+    {"0", {"  (0) routing to internal network number allowed ", "  (0) доступ к номеру внутренней сети разрешен"}},
+    {"1", {"  (1) routing to internal network number not allowed",
+           "  (1) доступ к номеру внутренней сети не разрешен"}},
+};
+
+constexpr Field kRedirectionNumberFields[] = {
+    kOddEvenField,
+    {kNatureLabel, 2, 7, kNatureRedirecting, {{"  spare"}, {}}},
+    {{"  - Internal network number indicator: ", "  - Индикатор номера внутренней сети: "}, 9, 1,
+     kInternalNetworkNumberRedirection},
+    // The plans 000, 010, 101, 110 and 111 are all reserved for national use here.
+    {kPlanLabel, 10, 3, kPlanOriginalCalled, {{kNationalPlanEn}, kNotInIsupR}},
+};
+
+// ---- Connected number ----------------------------------------------------------------
+constexpr Row kPlanConnected[] = {
+    {"001", {kIsdnPlanEn, "  (001) План нумерации ISDN (Телефония)"}},
+    {"011", {kDataPlanEn, ""}},
+    {"100", {kTelexPlanEn, ""}},
+};
+constexpr Row kPresentationConnected[] = {
+    {"00", {kAllowedEn, "  (00) предоставление разрешено"}},
+    {"01", {kRestrictedEn, "  (01) предоставление запрещено"}},
+    {"10", {kNotAvailableEn, "  (10) адрес недоступен"}},
+    {"11", {kPresentationSpareEn, "  (11) резерв"}},
+};
+constexpr Row kScreeningConnected[] = {
+    {"01", {"  (01) user provided, verified passed",
+            "  (01) номер обеспечивается оборудованием пользователя, проверяется и передается"}},
+    {"11", {"  (11) network provided", "  (11) номер обеспечивается сетью"}},
+};
+
+// Bit H of octet 2 is not read.
+constexpr Field kConnectedFields[] = {
+    kOddEvenField,
+    {kNatureLabel, 2, 7, kNatureCalling, {{"  spare"}, kNotInIsupRAfterBits}},
+    {kPlanLabel, 10, 3, kPlanConnected, {{"  spare"}, kNotInIsupRAfterBits}},
+    {{"  - Address presentation restriction indicator: ", "  - Индикатор ограниченного представления адреса: "}, 13,
+     2, kPresentationConnected},
+    {kScreeningLabel, 15, 2, kScreeningConnected, {{"  reserved"}, kNotInIsupRAfterBits}},
+};
+
 // ---- The members of the family -----------------------------------------------------
+// How many digits a header line shows: all of them, or only the fixed octets.
+enum class Header { AllDigits, FixedOctets };
+
 struct NumberParameter {
     Parameter parameter;
     std::span<const Field> fields;
     long long addressFrom;  // first digit of the address signals
     Text addressLabel;
+    Header header = Header::AllDigits;
+    long long fixedDigits = 4;  // the leading digits the fields are read from
 };
 
-constexpr Text kAddressSignal = {"  - Address signal: ", "  - Адресные сигналы: "};
-constexpr Text kAddressSignalRedirecting = {"  - Address signal: ", "  - Адресный сигнал: "};
+constexpr Text kAddressSignalRuPlural = {"  - Address signal: ", "  - Адресные сигналы: "};
+constexpr Text kAddressSignalRuSingular = {"  - Address signal: ", "  - Адресный сигнал: "};
 
 constexpr NumberParameter kCalled = {
     {{" CALLED PARTY NUMBER: ", " НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА: "}, {"CALLED PARTY NUMBER", "НОМЕР ВЫЗЫВАЕМОГО АБОНЕНТА"}},
-    kCalledFields, 5, kAddressSignal};
+    kCalledFields, 5, kAddressSignalRuPlural};
 constexpr NumberParameter kCalling = {
     {{" CALLING PARTY NUMBER: ", " НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА: "}, {"CALLING PARTY NUMBER", "НОМЕР ВЫЗЫВАЮЩЕГО АБОНЕНТА"}},
-    kCallingFields, 5, kAddressSignal};
+    kCallingFields, 5, kAddressSignalRuPlural};
 constexpr NumberParameter kRedirecting = {
     {{" REDIRECTING NUMBER: ", " ПЕРЕНАПРАВЛЯЮЩИЙ НОМЕР: "}, {"REDIRECTING NUMBER", "ПЕРЕНАПРАВЛЯЮЩИЙ НОМЕР"}},
-    kRedirectingFields, 5, kAddressSignalRedirecting};
+    kRedirectingFields, 5, kAddressSignalRuSingular};
 constexpr NumberParameter kOriginalCalled = {
     {{" ORIGINAL CALLED NUMBER: ", " ПЕРВОНАЧАЛЬНЫЙ ВЫЗЫВАЕМЫЙ НОМЕР: "},
      {"ORIGINAL CALLED NUMBER", "ПЕРВОНАЧАЛЬНЫЙ ВЫЗЫВАЕМЫЙ НОМЕР"}},
-    kOriginalCalledFields, 5, kAddressSignalRedirecting};
+    kOriginalCalledFields, 5, kAddressSignalRuSingular};
 constexpr NumberParameter kTransit = {
     {{" TRANSIT NETWORK SELECTION: ", ""}, {"TRANSIT NETWORK SELECTION", ""}},
     kTransitFields, 3, {"  - Network identification: ", ""}};
+constexpr NumberParameter kLocation = {
+    {{" LOCATION NUMBER: ", " НОМЕР МЕСТОНАХОЖДЕНИЯ: "}, {"LOCATION NUMBER", "НОМЕР МЕСТОНАХОЖДЕНИЯ"}},
+    kLocationFields, 5, {"  - Address signals: ", "  - Адресный сигнал (страны/станции/базовой станции): "},
+    Header::FixedOctets};
+constexpr NumberParameter kGeneric = {
+    {{" GENERIC NUMBER: ", " РОДОВОЙ НОМЕР: "}, {"GENERIC NUMBER", "РОДОВОЙ НОМЕР"}},
+    kGenericFields, 7, kAddressSignalRuSingular, Header::FixedOctets, 6};
+constexpr NumberParameter kSubsequent = {
+    {{" SUBSEQUENT NUMBER: ", " ПОСЛЕДУЮЩИЙ НОМЕР: "}, {"SUBSEQUENT NUMBER", "ПОСЛЕДУЮЩИЙ НОМЕР"}},
+    kSubsequentFields, 3, kAddressSignalRuSingular, Header::AllDigits, 2};
+constexpr NumberParameter kRedirection = {
+    {{" REDIRECTION NUMBER: ", " НОМЕР ПЕРЕНАПРАВЛЕНИЯ: "}, {"REDIRECTION NUMBER", "НОМЕР ПЕРЕНАПРАВЛЕНИЯ"}},
+    kRedirectionNumberFields, 5, kAddressSignalRuSingular, Header::FixedOctets};
+constexpr NumberParameter kConnected = {
+    {{" CONNECTED NUMBER: ", " ПОДКЛЮЧЕННЫЙ НОМЕР: "}, {"CONNECTED NUMBER", "ПОДКЛЮЧЕННЫЙ НОМЕР"}},
+    kConnectedFields, 5, kAddressSignalRuPlural};
 
+// The address signals are taken from the whole contents, before the header cuts them.
 void decodeNumber(DECODER& d, const std::string& contents, const NumberParameter& n) {
     if (!isup::opens(d, n.parameter, contents)) return;
     d.ADRHEX = std::string(mid(contents, n.addressFrom));
     AdrS(d, d.ADRHEX);
-    BIN(d, std::string(left(contents, 4)));
-    isup::headerLine(d, n.parameter, contents);
+    const std::string_view fixed = left(contents, n.fixedDigits);
+    BIN(d, std::string(fixed));
+    isup::headerLine(d, n.parameter, n.header == Header::FixedOctets ? fixed : std::string_view(contents));
     isup::fieldLines(d, n.fields, d.BITS);
     addLine(d, std::string(pick(d.lang(), n.addressLabel)) + d.ADRES);
 }
@@ -225,5 +402,10 @@ void subcl_0A(DECODER& d, std::string contents) { decodeNumber(d, contents, kCal
 void subcl_0B(DECODER& d, std::string contents) { decodeNumber(d, contents, kRedirecting); }
 void subcl_28(DECODER& d, std::string contents) { decodeNumber(d, contents, kOriginalCalled); }
 void subcl_23(DECODER& d, std::string contents) { decodeNumber(d, contents, kTransit); }
+void subcl_3F(DECODER& d, std::string contents) { decodeNumber(d, contents, kLocation); }
+void subcl_C0(DECODER& d, std::string contents) { decodeNumber(d, contents, kGeneric); }
+void subcl_05(DECODER& d, std::string contents) { decodeNumber(d, contents, kSubsequent); }
+void subcl_0C(DECODER& d, std::string contents) { decodeNumber(d, contents, kRedirection); }
+void subcl_21(DECODER& d, std::string contents) { decodeNumber(d, contents, kConnected); }
 
 }  // namespace velmora

@@ -50,6 +50,15 @@ struct Field {
     std::string_view letters = {};  // Lettered: the field's bit letters
 };
 
+// The simple segmentation indicator (bit C of octet 1) of the optional forward and backward
+// call indicators. ISUP-R has none: it is printed in English only.
+inline constexpr Row kSimpleSegmentation[] = {
+    {"0", {"  (C=0) no additional information will be sent", ""}},
+    {"1", {"  (C=1) additional information will be sent in a segmentation message", ""}},
+};
+inline constexpr Field kSimpleSegmentationField = {{"  - Simple segmentation indicator: ", ""}, 6, 1,
+                                                   kSimpleSegmentation};
+
 // The value text of `field` in the bit string `bits`.
 std::string fieldValue(Lang lang, const Field& field, std::string_view bits);
 
