@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Velmora and runs every test: the normal build (GoogleTest, QtTest offscreen,
 # the command-line checks), the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short fuzzing run and one pass of the benchmark.
+# UndefinedBehaviorSanitizer, a short fuzzing run of every fuzz target and one pass of the
+# benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -21,15 +22,8 @@ cmake --build build/sanitize -j "$(jobs)"
 (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure -j "$(jobs)")
 
-echo "== fuzzing the tokenizer and both decoders"
-CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON \
-      -DVELMORA_QT=OFF -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
-cmake --build build/fuzz -j "$(jobs)" --target velmora-fuzz
-corpus=build/fuzz/corpus
-mkdir -p "$corpus"
-cp src/shell/sample_report.txt tests/fuzz/seeds/* "$corpus"/ 2>/dev/null || true
-build/fuzz/velmora-fuzz -max_total_time="${VELMORA_FUZZ_SECONDS:-60}" -max_len=4096 -timeout=10 \
-    -print_final_stats=1 "$corpus" 2>&1 | tail -n 5
+echo "== fuzzing each decoder, the tokenizer and the whole run"
+scripts/fuzz.sh "${VELMORA_FUZZ_SECONDS:-10}"
 
 echo "== benchmark, one pass"
 build/release/bench/velmora_bench --benchmark_min_time=0.05
