@@ -51,20 +51,20 @@ struct OptionalParameter {
 };
 
 constexpr OptionalParameter kOptional[] = {
-    {"01", nullptr, "01 03 04 06 07 08 09 0D 0E 2C"},  // call reference
-    {"03", nullptr, "01 06 07 09 0C 2C"},              // access transport
+    {"01", subcl_01, "01 03 04 06 07 08 09 0D 0E 2C"}, // call reference
+    {"03", subcl_03, "01 06 07 09 0C 2C"},             // access transport
     {"08", subcl_08, "01"},                            // optional forward call indicators
     {"09", subcl_09, "04"},                            // calling party's category
     {"0A", subcl_0A, "01 04"},                         // calling party number
     {"0B", subcl_0B, "01"},                            // redirecting number
     {"0C", nullptr, "06 07 09 0C 2C"},                 // redirection number
-    {"0D", nullptr, "01 04"},                          // connection request
+    {"0D", subcl_0D, "01 04"},                         // connection request
     {"11", nullptr, "09 2C"},                          // backward call indicators
     {"12", subcl_12, "06 10 2C"},                      // cause indicators
     {"13", subcl_13, "01 0C"},                         // redirection information
-    {"1A", nullptr, "01"},                             // closed user group interlock code
-    {"1D", nullptr, "01"},                             // user service information
-    {"1E", nullptr, "0C"},                             // signalling point code
+    {"1A", subcl_1A, "01"},                            // closed user group interlock code
+    {"1D", subcl_1D, "01"},                            // user service information
+    {"1E", subcl_1E, "0C"},                            // signalling point code
     {"20", subcl_20, "01 06 07 09 0C 2C"},             // user-to-user information
     {"21", nullptr, "07 09 2C"},                       // connected number
     {"23", subcl_23, "01"},                            // transit network selection
@@ -72,25 +72,25 @@ constexpr OptionalParameter kOptional[] = {
     {"28", subcl_28, "01"},                            // original called number
     {"29", nullptr, "06 07 09 2C"},                    // optional backward call indicators
     {"2A", subcl_2A, "01 06 07 09 0C 2C"},             // user-to-user indicators
-    {"2B", nullptr, "01"},                             // origination ISC point code
+    {"2B", subcl_2B, "01"},                            // origination ISC point code
     {"2C", subcl_2C, "01 06 07 09 2C"},                // generic notification indicator
-    {"2D", nullptr, "07 09 2C"},                       // call history information
+    {"2D", subcl_2D, "07 09 2C"},                      // call history information
     {"2E", subcl_2E, "01 06 07 09 0C 2C"},             // access delivery information
-    {"2F", nullptr, "01 03 04 06 07 09 0C"},           // network specific facility
-    {"30", nullptr, "01"},                             // user service information prime
-    {"31", nullptr, "01"},                             // propagation delay counter
+    {"2F", subcl_2F, "01 03 04 06 07 09 0C"},          // network specific facility
+    {"30", subcl_30, "01"},                            // user service information prime
+    {"31", subcl_31, "01"},                            // propagation delay counter
     {"32", nullptr, "01 06 07 09 0C 2C"},              // remote operations
-    {"33", nullptr, "01 06 07 09 2C"},                 // service activation
-    {"34", nullptr, "01"},                             // user teleservice information
+    {"33", subcl_33, "01 06 07 09 2C"},                // service activation
+    {"34", subcl_34, "01"},                            // user teleservice information
     {"35", subcl_35, "06 07 09 2C"},                   // transmission medium used
     {"36", nullptr, "06 2C"},                          // call diversion information
     {"37", nullptr, "01 06 07 09 2C"},                 // echo control information
-    {"39", nullptr, "01 03 04 06 07 09 0C 2C"},        // parameter compatibility information
+    {"39", subcl_39, "01 03 04 06 07 09 0C 2C"},       // parameter compatibility information
     {"3A", nullptr, "01"},                             // MLPP precedence
     {"3E", subcl_3E, "01"},                            // transmission medium requirement prime
     {"3F", nullptr, "01"},                             // location number
     {"40", nullptr, "06 07 09 2C"},                    // redirection number restriction
-    {"73", nullptr, "09 0C"},                          // display information
+    {"73", subcl_73, "09 0C"},                         // display information
     {"C0", nullptr, "01 07 09 2C"},                    // generic number
     {"C1", nullptr, "01"},                             // generic digits
 };
