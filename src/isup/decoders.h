@@ -76,5 +76,16 @@ void subcl_33(DECODER& d, std::string contents);  // service activation
 void subcl_34(DECODER& d, std::string contents);  // user teleservice information
 void subcl_39(DECODER& d, std::string contents);  // parameter compatibility information
 void subcl_73(DECODER& d, std::string contents);  // display information
+// Circuit-group supervision: range and status, one decoder per message, each with its own
+// status legend; the supervision message type; suspend/resume and event information.
+void subcl_16_CGR(DECODER& d, std::string contents);   // circuit group reset: no status field
+void subcl_16_GRA(DECODER& d, std::string contents);   // circuit group reset acknowledgement
+void subcl_16_CGB(DECODER& d, std::string contents);   // circuit group blocking
+void subcl_16_CGU(DECODER& d, std::string contents);   // circuit group unblocking
+void subcl_16_CGBA(DECODER& d, std::string contents);  // circuit group blocking acknowledgement
+void subcl_16_CGUA(DECODER& d, std::string contents);  // circuit group unblocking acknowledgement
+void subcl_15(DECODER& d, std::string contents);       // circuit group supervision message type
+void subcl_22(DECODER& d, std::string contents);       // suspend/resume indicators
+void subcl_24(DECODER& d, std::string contents);       // event information
 
 }  // namespace velmora

@@ -147,16 +147,16 @@ constexpr ParamDecoder kInformationRequestIndicators = nullptr;  // subcl_0E
 constexpr ParamDecoder kInformationIndicators = nullptr;         // subcl_0F
 constexpr ParamDecoder kContinuityIndicators = nullptr;          // subcl_10
 constexpr ParamDecoder kBackwardCallIndicators = nullptr;        // subcl_11
-constexpr ParamDecoder kSuspendResumeIndicators = nullptr;       // subcl_22
-constexpr ParamDecoder kEventInformation = nullptr;              // subcl_24
+constexpr ParamDecoder kSuspendResumeIndicators = subcl_22;      // subcl_22
+constexpr ParamDecoder kEventInformation = subcl_24;             // subcl_24
 constexpr ParamDecoder kSubsequentNumber = nullptr;              // subcl_05
-constexpr ParamDecoder kGroupSupervisionType = nullptr;          // subcl_15
-constexpr ParamDecoder kRangeAndStatusGRS = nullptr;             // subcl_16_CGR
-constexpr ParamDecoder kRangeAndStatusGRA = nullptr;             // subcl_16_GRA
-constexpr ParamDecoder kRangeAndStatusCGB = nullptr;             // subcl_16_CGB
-constexpr ParamDecoder kRangeAndStatusCGU = nullptr;             // subcl_16_CGU
-constexpr ParamDecoder kRangeAndStatusCGBA = nullptr;            // subcl_16_CGBA
-constexpr ParamDecoder kRangeAndStatusCGUA = nullptr;            // subcl_16_CGUA
+constexpr ParamDecoder kGroupSupervisionType = subcl_15;         // subcl_15
+constexpr ParamDecoder kRangeAndStatusGRS = subcl_16_CGR;        // subcl_16_CGR
+constexpr ParamDecoder kRangeAndStatusGRA = subcl_16_GRA;        // subcl_16_GRA
+constexpr ParamDecoder kRangeAndStatusCGB = subcl_16_CGB;        // subcl_16_CGB
+constexpr ParamDecoder kRangeAndStatusCGU = subcl_16_CGU;        // subcl_16_CGU
+constexpr ParamDecoder kRangeAndStatusCGBA = subcl_16_CGBA;      // subcl_16_CGBA
+constexpr ParamDecoder kRangeAndStatusCGUA = subcl_16_CGUA;      // subcl_16_CGUA
 
 constexpr MessageType walkingFrom(std::string_view code, Text name, long long from, Fixed fixed = {}) {
     return {code, name, {fixed}, Variable::None, 0, nullptr, Tail::Walk, from};
