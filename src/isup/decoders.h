@@ -87,5 +87,11 @@ void subcl_16_CGUA(DECODER& d, std::string contents);  // circuit group unblocki
 void subcl_15(DECODER& d, std::string contents);       // circuit group supervision message type
 void subcl_22(DECODER& d, std::string contents);       // suspend/resume indicators
 void subcl_24(DECODER& d, std::string contents);       // event information
+// Further indicators.
+void subcl_32(DECODER& d, std::string contents);  // remote operations
+void subcl_36(DECODER& d, std::string contents);  // call diversion information
+void subcl_37(DECODER& d, std::string contents);  // echo control information
+void subcl_3A(DECODER& d, std::string contents);  // MLPP precedence
+void subcl_C1(DECODER& d, std::string contents);  // generic digits
 
 }  // namespace velmora

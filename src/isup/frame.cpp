@@ -79,20 +79,20 @@ constexpr OptionalParameter kOptional[] = {
     {"2F", subcl_2F, "01 03 04 06 07 09 0C"},          // network specific facility
     {"30", subcl_30, "01"},                            // user service information prime
     {"31", subcl_31, "01"},                            // propagation delay counter
-    {"32", nullptr, "01 06 07 09 0C 2C"},              // remote operations
+    {"32", subcl_32, "01 06 07 09 0C 2C"},             // remote operations
     {"33", subcl_33, "01 06 07 09 2C"},                // service activation
     {"34", subcl_34, "01"},                            // user teleservice information
     {"35", subcl_35, "06 07 09 2C"},                   // transmission medium used
-    {"36", nullptr, "06 2C"},                          // call diversion information
-    {"37", nullptr, "01 06 07 09 2C"},                 // echo control information
+    {"36", subcl_36, "06 2C"},                         // call diversion information
+    {"37", subcl_37, "01 06 07 09 2C"},                // echo control information
     {"39", subcl_39, "01 03 04 06 07 09 0C 2C"},       // parameter compatibility information
-    {"3A", nullptr, "01"},                             // MLPP precedence
+    {"3A", subcl_3A, "01"},                            // MLPP precedence
     {"3E", subcl_3E, "01"},                            // transmission medium requirement prime
     {"3F", nullptr, "01"},                             // location number
     {"40", nullptr, "06 07 09 2C"},                    // redirection number restriction
     {"73", subcl_73, "09 0C"},                         // display information
     {"C0", nullptr, "01 07 09 2C"},                    // generic number
-    {"C1", nullptr, "01"},                             // generic digits
+    {"C1", subcl_C1, "01"},                            // generic digits
 };
 
 bool listed(std::string_view list, std::string_view code) {
