@@ -7,50 +7,13 @@
 #include <vector>
 
 #include "isup/decoders.h"
-#include "support.h"
+#include "isup_support.h"
 
 namespace velmora {
 namespace {
 
-using Decoder = void (*)(DECODER&, std::string);
-
-struct Case {
-    const char* name;
-    Decoder decode;
-    Lang lang;
-    std::string contents;
-    long long dlen;
-    std::vector<std::string> lines;  // expected, without CR LF
-    std::string box = {};             // expected box title, empty: no box
-};
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\r\n";
-    return out;
-}
-
-void check(const Case& c) {
-    test::Bench b;
-    b.d.ctl.lang = c.lang;
-    b.d.txtMessage().text = "8500" + c.contents;
-    b.d.DLEN = c.dlen;
-    b.d.POS = 77;
-    b.d.PARAM = "PARAM";
-    c.decode(b.d, c.contents);
-    EXPECT_EQ(b.d.OUTTEXT, joined(c.lines)) << c.name;
-    if (c.box.empty()) {
-        EXPECT_TRUE(b.platform.boxes.empty()) << c.name;
-    } else {
-        ASSERT_EQ(b.platform.boxes.size(), 1u) << c.name;
-        EXPECT_EQ(b.platform.boxes[0].title, c.box) << c.name;
-        EXPECT_EQ(b.platform.boxes[0].style, BoxStyle::Exclamation) << c.name;
-    }
-    // No decoder moves the walk or changes the length it was given.
-    EXPECT_EQ(b.d.DLEN, c.dlen) << c.name;
-    EXPECT_EQ(b.d.POS, 77) << c.name;
-    EXPECT_EQ(b.d.PARAM, "PARAM") << c.name;
-}
+using Case = test::IsupCase;
+constexpr auto check = test::checkIsup;
 
 TEST(IsupNumbers, FieldsTheContentsDoNotHoldSayTheyAreAbsent) {
     const Case cases[] = {

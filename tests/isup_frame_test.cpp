@@ -121,11 +121,19 @@ TEST(IsupFrame, HowEachLayoutEnds) {
         {"12", {" TYPE MESSAGE:  12 - Reset circuit (RSC)", end}},
         {"FC00", {" TYPE MESSAGE:  FC - Clear calling line message (CCL)", end}},
         {"1A", {" TYPE MESSAGE:  1A - Circuit group blocking asknowledgement (CGBA)", end}},
-        {"1800010203", {" TYPE MESSAGE:  18 - Circuit group blocking (CGB)", end}},
-        {"2900", {" TYPE MESSAGE:  29 - Circuit group reset asknowledgement (GRA)", end}},
+        // Range and status cut short (its length octet announces two octets, one is there).
+        {"1800010203", {" TYPE MESSAGE:  18 - Circuit group blocking (CGB)",
+                        " CIRCUIT GROUP SUPERVISION MESSAGE TYPE: 00",
+                        "  - Circuit group supervision message type indicator:   (BA=00) maintenance oriented", end}},
+        // A length of 00: contents without a range or status octet.
+        {"2900", {" TYPE MESSAGE:  29 - Circuit group reset asknowledgement (GRA)", " RANGE AND STATUS: ",
+                  "  - Range (in binary code): ",
+                  "  - Status (0 - not blocked for maintenance reasons, 1 - blocked for maintenance reasons): ", end}},
         {"080000", {" TYPE MESSAGE:  08 - Forward transfer (FOT)", end00}},
-        {"0E0000", {" TYPE MESSAGE:  0E - Resume (RES)", end}},
-        {"0E010000", {" TYPE MESSAGE:  0E - Resume (RES)", end00}},
+        {"0E0000", {" TYPE MESSAGE:  0E - Resume (RES)", " SUSPEND/RESUME INDICATORS: 00",
+                    "  - Suspend/resume indicator:   (A=0) ISDN subscriber initiated", end}},
+        {"0E010000", {" TYPE MESSAGE:  0E - Resume (RES)", " SUSPEND/RESUME INDICATORS: 01",
+                      "  - Suspend/resume indicator:   (A=1) network initiated", end00}},
         // A lone digit where a code is expected is no 00: the walk ends at the missing length.
         {"09000", {" TYPE MESSAGE:  09 - Answer (ANM)", end}},
         // Optional parameters the type does not list are stepped over by their length.
@@ -281,6 +289,11 @@ TEST(IsupFrame, AnyInputEndsCleanly) {
         "851A2B3C4D1F0001 1E200109180 2FF",
         "851A2B3C4D1F0006 9A0D 01 2901050C06831321436507 400101 00",
         "851A2B3C4D1F0001 0060000A00020A08831094755634120F 3F067E1752001032 C00706859121436507",
+        "851A2B3C4D1F00011E2001091802070701102143658709 1D038090A3 30028890 34029181 C1022112 3A06241234010203 "
+        "37011B 3203910211 0D070A0B0C1234030A 1A0412345678 00",
+        "851A2B3C4D1F001A 0001030F8140",
+        "851A2B3C4D1F0029 01051F00FF0FA5",
+        "851A2B3C4D1F002C 81 01 360123 37011B",
     };
     std::mt19937 random(121);
     static constexpr char kHex[] = "0123456789ABCDEF";

@@ -71,4 +71,40 @@ void subcl_35(DECODER& d, std::string contents);  // transmission medium used
 // Whether messages of type `type` accept the optional parameter `code` (two digits each).
 bool acceptsOptional(std::string_view type, std::string_view code);
 
+// ---- Parameter decoders: shown in hexadecimal, circuit-group supervision, further indicators
+// Shown in hexadecimal; user service and teleservice information hand their contents on to
+// the shared bearer capability and high layer compatibility decoders.
+void subcl_01(DECODER& d, std::string contents);  // call reference
+void subcl_03(DECODER& d, std::string contents);  // access transport
+void subcl_0D(DECODER& d, std::string contents);  // connection request
+void subcl_1A(DECODER& d, std::string contents);  // closed user group interlock code
+void subcl_1D(DECODER& d, std::string contents);  // user service information
+void subcl_1E(DECODER& d, std::string contents);  // signalling point code
+void subcl_2B(DECODER& d, std::string contents);  // origination ISC point code
+void subcl_2D(DECODER& d, std::string contents);  // call history information
+void subcl_2F(DECODER& d, std::string contents);  // network specific facility
+void subcl_30(DECODER& d, std::string contents);  // user service information prime
+void subcl_31(DECODER& d, std::string contents);  // propagation delay counter
+void subcl_33(DECODER& d, std::string contents);  // service activation
+void subcl_34(DECODER& d, std::string contents);  // user teleservice information
+void subcl_39(DECODER& d, std::string contents);  // parameter compatibility information
+void subcl_73(DECODER& d, std::string contents);  // display information
+// Circuit-group supervision: range and status, one decoder per message, each with its own
+// status legend; the supervision message type; suspend/resume and event information.
+void subcl_16_CGR(DECODER& d, std::string contents);   // circuit group reset: no status field
+void subcl_16_GRA(DECODER& d, std::string contents);   // circuit group reset acknowledgement
+void subcl_16_CGB(DECODER& d, std::string contents);   // circuit group blocking
+void subcl_16_CGU(DECODER& d, std::string contents);   // circuit group unblocking
+void subcl_16_CGBA(DECODER& d, std::string contents);  // circuit group blocking acknowledgement
+void subcl_16_CGUA(DECODER& d, std::string contents);  // circuit group unblocking acknowledgement
+void subcl_15(DECODER& d, std::string contents);       // circuit group supervision message type
+void subcl_22(DECODER& d, std::string contents);       // suspend/resume indicators
+void subcl_24(DECODER& d, std::string contents);       // event information
+// Further indicators.
+void subcl_32(DECODER& d, std::string contents);  // remote operations
+void subcl_36(DECODER& d, std::string contents);  // call diversion information
+void subcl_37(DECODER& d, std::string contents);  // echo control information
+void subcl_3A(DECODER& d, std::string contents);  // MLPP precedence
+void subcl_C1(DECODER& d, std::string contents);  // generic digits
+
 }  // namespace velmora

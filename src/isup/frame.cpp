@@ -4,8 +4,8 @@
 //
 // What the frame knows about message types and parameters is data: the table of the 29
 // message types with their layouts, and the dispatch table of optional parameters with the
-// types that accept each. A parameter whose decoder is not written yet is a slot holding
-// nullptr: it is stepped over without a line, and adding its decoder only fills the slot.
+// types that accept each. A parameter that the message's type does not accept, or a code
+// without a row, is stepped over without a line.
 #include <array>
 #include <string>
 #include <string_view>
@@ -46,25 +46,25 @@ std::string_view noticeFor(char indicator) {
 // ---- Optional parameters -------------------------------------------------------
 struct OptionalParameter {
     std::string_view code;
-    ParamDecoder decode;          // nullptr: not decoded yet, stepped over
+    ParamDecoder decode;
     std::string_view acceptedIn;  // the message types that accept it
 };
 
 constexpr OptionalParameter kOptional[] = {
-    {"01", nullptr, "01 03 04 06 07 08 09 0D 0E 2C"},  // call reference
-    {"03", nullptr, "01 06 07 09 0C 2C"},              // access transport
+    {"01", subcl_01, "01 03 04 06 07 08 09 0D 0E 2C"}, // call reference
+    {"03", subcl_03, "01 06 07 09 0C 2C"},             // access transport
     {"08", subcl_08, "01"},                            // optional forward call indicators
     {"09", subcl_09, "04"},                            // calling party's category
     {"0A", subcl_0A, "01 04"},                         // calling party number
     {"0B", subcl_0B, "01"},                            // redirecting number
     {"0C", subcl_0C, "06 07 09 0C 2C"},                // redirection number
-    {"0D", nullptr, "01 04"},                          // connection request
+    {"0D", subcl_0D, "01 04"},                         // connection request
     {"11", subcl_11, "09 2C"},                         // backward call indicators
     {"12", subcl_12, "06 10 2C"},                      // cause indicators
     {"13", subcl_13, "01 0C"},                         // redirection information
-    {"1A", nullptr, "01"},                             // closed user group interlock code
-    {"1D", nullptr, "01"},                             // user service information
-    {"1E", nullptr, "0C"},                             // signalling point code
+    {"1A", subcl_1A, "01"},                            // closed user group interlock code
+    {"1D", subcl_1D, "01"},                            // user service information
+    {"1E", subcl_1E, "0C"},                            // signalling point code
     {"20", subcl_20, "01 06 07 09 0C 2C"},             // user-to-user information
     {"21", subcl_21, "07 09 2C"},                      // connected number
     {"23", subcl_23, "01"},                            // transit network selection
@@ -72,27 +72,27 @@ constexpr OptionalParameter kOptional[] = {
     {"28", subcl_28, "01"},                            // original called number
     {"29", subcl_29, "06 07 09 2C"},                   // optional backward call indicators
     {"2A", subcl_2A, "01 06 07 09 0C 2C"},             // user-to-user indicators
-    {"2B", nullptr, "01"},                             // origination ISC point code
+    {"2B", subcl_2B, "01"},                            // origination ISC point code
     {"2C", subcl_2C, "01 06 07 09 2C"},                // generic notification indicator
-    {"2D", nullptr, "07 09 2C"},                       // call history information
+    {"2D", subcl_2D, "07 09 2C"},                      // call history information
     {"2E", subcl_2E, "01 06 07 09 0C 2C"},             // access delivery information
-    {"2F", nullptr, "01 03 04 06 07 09 0C"},           // network specific facility
-    {"30", nullptr, "01"},                             // user service information prime
-    {"31", nullptr, "01"},                             // propagation delay counter
-    {"32", nullptr, "01 06 07 09 0C 2C"},              // remote operations
-    {"33", nullptr, "01 06 07 09 2C"},                 // service activation
-    {"34", nullptr, "01"},                             // user teleservice information
+    {"2F", subcl_2F, "01 03 04 06 07 09 0C"},          // network specific facility
+    {"30", subcl_30, "01"},                            // user service information prime
+    {"31", subcl_31, "01"},                            // propagation delay counter
+    {"32", subcl_32, "01 06 07 09 0C 2C"},             // remote operations
+    {"33", subcl_33, "01 06 07 09 2C"},                // service activation
+    {"34", subcl_34, "01"},                            // user teleservice information
     {"35", subcl_35, "06 07 09 2C"},                   // transmission medium used
-    {"36", nullptr, "06 2C"},                          // call diversion information
-    {"37", nullptr, "01 06 07 09 2C"},                 // echo control information
-    {"39", nullptr, "01 03 04 06 07 09 0C 2C"},        // parameter compatibility information
-    {"3A", nullptr, "01"},                             // MLPP precedence
+    {"36", subcl_36, "06 2C"},                         // call diversion information
+    {"37", subcl_37, "01 06 07 09 2C"},                // echo control information
+    {"39", subcl_39, "01 03 04 06 07 09 0C 2C"},       // parameter compatibility information
+    {"3A", subcl_3A, "01"},                            // MLPP precedence
     {"3E", subcl_3E, "01"},                            // transmission medium requirement prime
     {"3F", subcl_3F, "01"},                            // location number
     {"40", subcl_40, "06 07 09 2C"},                   // redirection number restriction
-    {"73", nullptr, "09 0C"},                          // display information
+    {"73", subcl_73, "09 0C"},                         // display information
     {"C0", subcl_C0, "01 07 09 2C"},                   // generic number
-    {"C1", nullptr, "01"},                             // generic digits
+    {"C1", subcl_C1, "01"},                            // generic digits
 };
 
 bool listed(std::string_view list, std::string_view code) {
@@ -142,22 +142,6 @@ struct MessageType {
     long long walkFrom = 0;
 };
 
-// The decoders of these mandatory parameters are not written yet; their slots stay empty.
-constexpr ParamDecoder kInformationRequestIndicators = subcl_0E;
-constexpr ParamDecoder kInformationIndicators = subcl_0F;
-constexpr ParamDecoder kContinuityIndicators = subcl_10;
-constexpr ParamDecoder kBackwardCallIndicators = subcl_11;
-constexpr ParamDecoder kSuspendResumeIndicators = nullptr;       // subcl_22
-constexpr ParamDecoder kEventInformation = nullptr;              // subcl_24
-constexpr ParamDecoder kSubsequentNumber = subcl_05;
-constexpr ParamDecoder kGroupSupervisionType = nullptr;          // subcl_15
-constexpr ParamDecoder kRangeAndStatusGRS = nullptr;             // subcl_16_CGR
-constexpr ParamDecoder kRangeAndStatusGRA = nullptr;             // subcl_16_GRA
-constexpr ParamDecoder kRangeAndStatusCGB = nullptr;             // subcl_16_CGB
-constexpr ParamDecoder kRangeAndStatusCGU = nullptr;             // subcl_16_CGU
-constexpr ParamDecoder kRangeAndStatusCGBA = nullptr;            // subcl_16_CGBA
-constexpr ParamDecoder kRangeAndStatusCGUA = nullptr;            // subcl_16_CGUA
-
 constexpr MessageType walkingFrom(std::string_view code, Text name, long long from, Fixed fixed = {}) {
     return {code, name, {fixed}, Variable::None, 0, nullptr, Tail::Walk, from};
 }
@@ -174,19 +158,19 @@ constexpr MessageType kTypes[] = {
      {Fixed{17, 2, subcl_06}, Fixed{19, 4, subcl_07}, Fixed{23, 2, subcl_09}, Fixed{25, 2, subcl_02}},
      Variable::ViaPointer, 27, subcl_04, Tail::Walk, 0},
     {"02", {" - Subsequent address (SAM)", " - Последующее адресное сообщение"},
-     {}, Variable::AtLength, 21, kSubsequentNumber, Tail::EndLine, 0},
+     {}, Variable::AtLength, 21, subcl_05, Tail::EndLine, 0},
     walkingFrom("03", {" - Information request (INR)", " - Запрос информации"}, 23,
-                Fixed{17, 4, kInformationRequestIndicators}),
-    walkingFrom("04", {" - Information (INF)", " - Информация"}, 23, Fixed{17, 4, kInformationIndicators}),
+                Fixed{17, 4, subcl_0E}),
+    walkingFrom("04", {" - Information (INF)", " - Информация"}, 23, Fixed{17, 4, subcl_0F}),
     endingAfter("05", {" - Continuty (COT)", " - Контроль целостности положителен"},
-                Fixed{17, 2, kContinuityIndicators}),
-    walkingFrom("06", {" - Address complete (ASM)", " - Адрес полный"}, 23, Fixed{17, 4, kBackwardCallIndicators}),
-    walkingFrom("07", {" - Connect (CON)", " - Соединение"}, 23, Fixed{17, 4, kBackwardCallIndicators}),
+                Fixed{17, 2, subcl_10}),
+    walkingFrom("06", {" - Address complete (ASM)", " - Адрес полный"}, 23, Fixed{17, 4, subcl_11}),
+    walkingFrom("07", {" - Connect (CON)", " - Соединение"}, 23, Fixed{17, 4, subcl_11}),
     walkingFrom("08", {" - Forward transfer (FOT)", " - Вмешательство оператора"}, 19),
     walkingFrom("09", {" - Answer (ANM)", " - Ответ"}, 19),
     {"0C", {" - Release (REL)", " - Разъединение"}, {}, Variable::AtLength, 21, subcl_12, Tail::Walk, 0},
-    walkingFrom("0D", {" - Suspend (SUS)", " - Вызов временно отложен"}, 21, Fixed{17, 2, kSuspendResumeIndicators}),
-    walkingFrom("0E", {" - Resume (RES)", " - Возобновление вызова"}, 21, Fixed{17, 2, kSuspendResumeIndicators}),
+    walkingFrom("0D", {" - Suspend (SUS)", " - Вызов временно отложен"}, 21, Fixed{17, 2, subcl_22}),
+    walkingFrom("0E", {" - Resume (RES)", " - Возобновление вызова"}, 21, Fixed{17, 2, subcl_22}),
     walkingFrom("10", {" - Release complete (RLC)", " - Подтверждение разъединения"}, 19),
     endingAfter("11", {" - Continuity check request (CEL)", " - Запрос контроля целостности"}),
     endingAfter("12", {" - Reset circuit (RSC)", " - Сброс канала"}),
@@ -194,19 +178,19 @@ constexpr MessageType kTypes[] = {
     endingAfter("14", {" - Unblocking (UBL)", " - Разблокировка"}),
     endingAfter("15", {" - Blocking acknowledgement (BLA)", " - Подтверждение блокировки"}),
     endingAfter("16", {" - Unblocking acknowledgement (UBA)", " - Подтверждение разблокировки"}),
-    groupMessage("17", {" - Circuit group reset (GRS)", " - Сброс группы каналов"}, 17, kRangeAndStatusGRS),
-    groupMessage("18", {" - Circuit group blocking (CGB)", " - Блокировка группы каналов"}, 19, kRangeAndStatusCGB,
-                 Fixed{17, 2, kGroupSupervisionType}),
+    groupMessage("17", {" - Circuit group reset (GRS)", " - Сброс группы каналов"}, 17, subcl_16_CGR),
+    groupMessage("18", {" - Circuit group blocking (CGB)", " - Блокировка группы каналов"}, 19, subcl_16_CGB,
+                 Fixed{17, 2, subcl_15}),
     groupMessage("19", {" - Circuit group unblocking (CGU)", " - Разблокировка группы каналов"}, 19,
-                 kRangeAndStatusCGU, Fixed{17, 2, kGroupSupervisionType}),
+                 subcl_16_CGU, Fixed{17, 2, subcl_15}),
     groupMessage("1A", {" - Circuit group blocking asknowledgement (CGBA)", " - Подтверждение блокировки группы каналов"},
-                 19, kRangeAndStatusCGBA, Fixed{17, 2, kGroupSupervisionType}),
+                 19, subcl_16_CGBA, Fixed{17, 2, subcl_15}),
     groupMessage("1B",
                  {" - Circuit group unblocking asknowledgement (CGUA)", " - Подтверждение разблокировки группы каналов"},
-                 19, kRangeAndStatusCGUA, Fixed{17, 2, kGroupSupervisionType}),
+                 19, subcl_16_CGUA, Fixed{17, 2, subcl_15}),
     groupMessage("29", {" - Circuit group reset asknowledgement (GRA)", " - Подтверждение сброса группы каналов"}, 17,
-                 kRangeAndStatusGRA),
-    walkingFrom("2C", {" - Call progress (CPG)", " - Прохождение вызова"}, 21, Fixed{17, 2, kEventInformation}),
+                 subcl_16_GRA),
+    walkingFrom("2C", {" - Call progress (CPG)", " - Прохождение вызова"}, 21, Fixed{17, 2, subcl_24}),
     {"31", {" - Charge information (CRG)", " - Информация тарификации"}, {}, Variable::None, 0, nullptr, Tail::Nothing, 0},
     endingAfter("FC", {" - Clear calling line message (CCL)", " - Отбой вызывающего абонента"}),
     {"FF", {" - Ring (RNG)", " - Вызов"}, {}, Variable::None, 0, nullptr, Tail::Ring, 0},
