@@ -19,7 +19,8 @@ ensure_packages() {
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev)
 
-jobs() { nproc 2>/dev/null || echo 4; }
+# Parallel build and test jobs: VELMORA_JOBS, or one per core.
+jobs() { echo "${VELMORA_JOBS:-$(nproc 2>/dev/null || echo 4)}"; }
 
 # The release build that both scripts share. Every option is stated, so that no
 # value left in the folder's cache by an earlier configure decides what is built.
