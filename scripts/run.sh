@@ -6,11 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 # x11-utils: xdpyinfo, which asks the display whether it answers; DejaVu: a
-# sans-serif face with the Cyrillic letters for the windows' texts.
-ensure_packages "${BUILD_PACKAGES[@]}" x11-utils fonts-dejavu-core
+# sans-serif face with the Cyrillic letters for the windows' texts. What the
+# installs and the build say goes to stderr: stdout holds only what the program
+# prints.
+ensure_packages "${BUILD_PACKAGES[@]}" x11-utils fonts-dejavu-core >&2
 
-configure_release
-cmake --build build/release -j "$(jobs)" --target velmora velmora-cli
+configure_release >&2
+cmake --build build/release -j "$(jobs)" --target velmora velmora-cli >&2
 
 if reason=$(why_no_display); then
     echo "$reason: decoding the sample report RRN=121 with velmora-cli instead." >&2
