@@ -18,4 +18,6 @@ if reason=$(why_no_display); then
     echo "$reason: decoding the sample report RRN=121 with velmora-cli instead." >&2
     exec build/release/velmora-cli --report src/shell/sample_report.txt
 fi
+# With a Wayland display alone, Qt is told to use it.
+if [ -z "${DISPLAY:-}" ]; then export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-wayland}"; fi
 exec build/release/src/qt/velmora "$@"
