@@ -21,8 +21,8 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(isup edss1 tokenizer run)
 cores=$(jobs)
 
-CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON \
-      -DVELMORA_QT=OFF -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
+CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVELMORA_QT=OFF -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF -DVELMORA_SANITIZE=OFF -DVELMORA_FUZZ=ON >/dev/null
 cmake --build build/fuzz -j "$cores" --target velmora-fuzz
 
 top=$PWD

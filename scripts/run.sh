@@ -1,24 +1,23 @@
 #!/usr/bin/env bash
-# Builds Velmora and starts the desktop program. Without a display it says so and
-# decodes the built-in sample report with velmora-cli instead, printing the result.
+# Builds Velmora and starts the desktop program. Without a display that answers it
+# says why and decodes the built-in sample report with velmora-cli instead,
+# printing the result.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
-ensure_packages "${BUILD_PACKAGES[@]}"
+# x11-utils: xdpyinfo, which asks the display whether it answers; DejaVu: a
+# sans-serif face with the Cyrillic letters for the windows' texts. What the
+# installs and the build say goes to stderr: stdout holds only what the program
+# prints.
+ensure_packages "${BUILD_PACKAGES[@]}" x11-utils fonts-dejavu-core >&2
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
-cmake --build build/release -j "$(jobs)"
+configure_release >&2
+cmake --build build/release -j "$(jobs)" --target velmora velmora-cli >&2
 
-desktop=build/release/src/qt/velmora
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    if [ -x "$desktop" ]; then
-        # A sans-serif face with the Cyrillic letters for the windows' texts.
-        ensure_packages fonts-dejavu-core
-        exec "$desktop" "$@"
-    fi
-    echo "The desktop program was not built (Qt 6 Widgets missing):" \
-         "decoding the sample report RRN=121 with velmora-cli instead." >&2
-else
-    echo "No display: decoding the sample report RRN=121 with velmora-cli instead." >&2
+if reason=$(why_no_display); then
+    echo "$reason: decoding the sample report RRN=121 with velmora-cli instead." >&2
+    exec build/release/velmora-cli --report src/shell/sample_report.txt
 fi
-exec build/release/velmora-cli --report src/shell/sample_report.txt
+# With a Wayland display alone, Qt is told to use it.
+if [ -z "${DISPLAY:-}" ]; then export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-wayland}"; fi
+exec build/release/src/qt/velmora "$@"

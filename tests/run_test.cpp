@@ -42,6 +42,31 @@ TEST_F(TypedRun, NormalisesLowerCaseBlanksAndBreaks) {
     EXPECT_TRUE(b.platform.boxes.empty());
 }
 
+TEST_F(TypedRun, CaretStaysOnItsCharactersWhenBlanksAreTrimmed) {
+    struct Case {
+        std::string typed;
+        long long selStart, selLength;  // before the run
+        long long keptStart, keptLength;
+    };
+    const Case cases[] = {
+        {"C5 81", 5, 0, 5, 0},        // nothing trimmed: the caret stays at the end
+        {"C5 81", 2, 0, 2, 0},        // ... or in the middle
+        {"  C5 81", 7, 0, 5, 0},      // leading blanks: the caret moves with its characters
+        {"  C5 81", 3, 2, 1, 2},      // a selection too
+        {"C5 81   ", 8, 0, 5, 0},     // in the trailing blanks: at the end
+        {"  C5 81  ", 0, 9, 0, 5},    // all selected: all the rest
+        {"  Д5 81", 4, 0, 2, 0},      // characters, not bytes
+        {"   ", 2, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        d.txtMessage().selStart = c.selStart;
+        d.txtMessage().selLength = c.selLength;
+        run(c.typed);
+        EXPECT_EQ(d.txtMessage().selStart, c.keptStart) << c.typed << " " << c.selStart;
+        EXPECT_EQ(d.txtMessage().selLength, c.keptLength) << c.typed << " " << c.selStart;
+    }
+}
+
 TEST_F(TypedRun, RefusesAnyOtherCharacter) {
     for (std::string bad : {"C5\t81", "C5G1", "C5-81", "C5ё1"}) {
         d.INFORM().text = "earlier";

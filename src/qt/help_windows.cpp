@@ -6,6 +6,7 @@
 
 #include "qt/desktop.h"
 #include "qt/look.h"
+#include "qt/main_window.h"
 #include "shell/shell.h"
 
 namespace velmora::qt {
@@ -33,7 +34,10 @@ TextWindow::TextWindow(Desktop& desktop, Window which, const Look& look)
 
 void TextWindow::mirror(const WindowState& w, const QWidget* anchor) {
     if (w.visible && !isVisible()) {
-        if (!placed_) placeBeside(this, anchor);
+        if (!placed_ && anchor != nullptr) {
+            const auto* main = qobject_cast<const DecoderWindow*>(anchor);
+            placeBeside(this, anchor, main != nullptr ? main->controlsArea() : anchor->frameGeometry());
+        }
         placed_ = true;
         show();
         raise();

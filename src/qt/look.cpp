@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
+#include <QVariant>
 #include <QWindow>
 #include <cmath>
 
@@ -59,11 +60,22 @@ void setLocked(QPlainTextEdit* box, bool locked) {
     box->setTextInteractionFlags(flags);
 }
 
+namespace {
+// Where a window keeps the frame that the window system last put round it.
+constexpr char kKnownFrame[] = "velmoraFrame";
+}  // namespace
+
 QSize frameExtra(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
-    if (handle == nullptr) return {0, 0};
-    const QMargins frame = handle->frameMargins();
-    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    if (!extra.isNull()) {
+        const_cast<QWidget*>(window)->setProperty(kKnownFrame, extra);
+        return extra;
+    }
+    // A window that is hidden (closed by the user, say) has no frame until the
+    // window system frames it again; it will get the same frame as before.
+    return window->property(kKnownFrame).toSize();
 }
 
 QSize outerSize(const QWidget* window) { return window->size() + frameExtra(window); }
@@ -101,18 +113,44 @@ bool showText(QPlainTextEdit* box, const std::string& text, std::string& shown) 
     return true;
 }
 
-void placeBeside(QWidget* window, const QWidget* anchor) {
-    if (anchor == nullptr || !anchor->isVisible()) return;
-    const QRect a = anchor->frameGeometry();
-    QRect r(QPoint(a.right() + 8, a.top()), outerSize(window));
-    if (const QScreen* screen = anchor->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (r.right() > room.right()) r.moveRight(room.right());
-        if (r.bottom() > room.bottom()) r.moveBottom(room.bottom());
-        if (r.left() < room.left()) r.moveLeft(room.left());
-        if (r.top() < room.top()) r.moveTop(room.top());
+namespace {
+// Room that a window needs between itself and the window it is placed beside.
+constexpr int kGap = 8;
+
+// `r` moved into `room` as far as it fits there (its top left kept in when it is
+// larger).
+QRect keptIn(QRect r, const QRect& room) {
+    if (r.right() > room.right()) r.moveRight(room.right());
+    if (r.bottom() > room.bottom()) r.moveBottom(room.bottom());
+    if (r.left() < room.left()) r.moveLeft(room.left());
+    if (r.top() < room.top()) r.moveTop(room.top());
+    return r;
+}
+}  // namespace
+
+QPoint placeBeside(QSize outer, const QRect& anchor, const QRect& keepClear, const QRect& screen) {
+    const QRect right(QPoint(anchor.right() + 1 + kGap, anchor.top()), outer);
+    const QRect below(QPoint(anchor.left(), anchor.bottom() + 1 + kGap), outer);
+    const QRect left(QPoint(anchor.left() - kGap - outer.width(), anchor.top()), outer);
+    const QRect above(QPoint(anchor.left(), anchor.top() - kGap - outer.height()), outer);
+    for (const QRect& side : {right, below, left, above}) {
+        const QRect r = keptIn(side, screen);
+        if (screen.contains(r) && !r.intersects(anchor)) return r.topLeft();
     }
-    window->move(r.topLeft());
+    // No side has room for the whole window: the side with more room, and high
+    // enough to leave what must stay clear uncovered where the screen allows.
+    const int roomLeft = anchor.left() - screen.left();
+    const int roomRight = screen.right() - anchor.right();
+    QRect r = roomLeft > roomRight ? left : right;
+    if (r.bottom() >= keepClear.top() - kGap) r.moveBottom(keepClear.top() - 1 - kGap);
+    return keptIn(r, screen).topLeft();
+}
+
+void placeBeside(QWidget* window, const QWidget* anchor, const QRect& keepClear) {
+    if (anchor == nullptr || !anchor->isVisible()) return;
+    const QScreen* screen = anchor->screen();
+    if (screen == nullptr) return;
+    window->move(placeBeside(outerSize(window), anchor->frameGeometry(), keepClear, screen->availableGeometry()));
 }
 
 void bringUp(QWidget* window) {

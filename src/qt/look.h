@@ -2,6 +2,8 @@
 // What the windows share in looks and measures: twips and pixels, fonts and colours,
 // outer window sizes, and positions in a text box.
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -37,7 +39,8 @@ void setUpTextBox(QPlainTextEdit* box, bool locked);
 void setLocked(QPlainTextEdit* box, bool locked);
 
 // A window's measures are those of its outer size: with the frame that the window
-// system puts round it, once it has put one.
+// system puts round it, once it has put one. While the window is hidden, the frame
+// it had when last shown counts, so that it is shown again at the same size.
 QSize frameExtra(const QWidget* window);  // what the frame adds
 QSize outerSize(const QWidget* window);
 void resizeOuter(QWidget* window, QSize outer);
@@ -52,8 +55,14 @@ long long modelPosition(std::u32string_view text, int position);
 // True when the box's text was replaced.
 bool showText(QPlainTextEdit* box, const std::string& text, std::string& shown);
 
-// Places a window that is shown for the first time beside `anchor`, on its screen.
-void placeBeside(QWidget* window, const QWidget* anchor);
+// Where a window of the outer size `outer` goes when it is shown for the first
+// time beside the window whose frame is `anchor`: clear of it where the screen
+// allows, to the right, else below, else to the left, else above; where no side
+// has room, on the side with more room, its bottom above `keepClear` (the
+// controls of the anchor that must stay in sight) where the screen allows.
+QPoint placeBeside(QSize outer, const QRect& anchor, const QRect& keepClear, const QRect& screen);
+// Places a window beside `anchor`, on the anchor's screen.
+void placeBeside(QWidget* window, const QWidget* anchor, const QRect& keepClear);
 
 // Brings a shown window to the front.
 void bringUp(QWidget* window);

@@ -254,6 +254,14 @@ QWidget* DecoderWindow::widgetOf(Control control) const {
     return nullptr;
 }
 
+QRect DecoderWindow::controlsArea() const {
+    QRect area;
+    for (const QWidget* w : {static_cast<const QWidget*>(fraTYPE_), static_cast<const QWidget*>(output_),
+                             static_cast<const QWidget*>(chkKeep_), static_cast<const QWidget*>(cmdCancel_)})
+        area |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return area;
+}
+
 void DecoderWindow::pull(DECODER& d) {
     TextBoxState& box = d.txtMessage();
     if (edited_) {

@@ -28,6 +28,10 @@ public:
     // in the message box, the focus.
     void pull(DECODER& d);
 
+    // Where on the screen the row of frames and the buttons beside it lie: what a
+    // window placed beside this one leaves in sight.
+    QRect controlsArea() const;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -65,7 +65,7 @@ void InformWindow::mirror(const OutputWindowState& w) {
     txtScreen_->resize(px(w.textWidth), px(w.textHeight));
 
     if (w.visible && !isVisible()) {
-        if (!placed_) placeBeside(this, &desktop_.mainWindow());
+        if (!placed_) placeBeside(this, &desktop_.mainWindow(), desktop_.mainWindow().controlsArea());
         placed_ = true;
         show();
         raise();

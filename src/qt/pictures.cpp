@@ -1,8 +1,11 @@
 #include "qt/pictures.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <iterator>
 
 #include "qt/look.h"
 
@@ -40,25 +43,9 @@ QPixmap emblem(int side) {
 }
 
 QPixmap callFlow() {
-    constexpr int kWidth = 480;
-    constexpr int kHeight = 330;
-    constexpr int kLeft = 150;   // the originating exchange's line
-    constexpr int kRight = 440;  // the far end's line
-    QPixmap pixmap(kWidth, kHeight);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    p.setPen(kDarkBlue);
-    p.setFont(sansFont(10, true));
-    p.drawText(QRect(0, 8, kWidth, 20), Qt::AlignHCenter, QStringLiteral("4951112233  \u2192  4957654321"));
-    p.setFont(sansFont(9, true));
-    p.drawText(QRect(kLeft - 70, 36, 140, 18), Qt::AlignHCenter, QStringLiteral("Alcatel 1000 S12"));
-    p.drawText(QRect(kRight - 80, 36, 120, 18), Qt::AlignHCenter, QStringLiteral("MOSCOW-TANDEM"));
-    p.setPen(QPen(QColor(120, 120, 160), 2));
-    p.drawLine(kLeft, 58, kLeft, kHeight - 12);
-    p.drawLine(kRight, 58, kRight, kHeight - 12);
-
+    const QString title = QStringLiteral("4951112233  \u2192  4957654321");
+    const QString leftName = QStringLiteral("Alcatel 1000 S12");
+    const QString rightName = QStringLiteral("MOSCOW-TANDEM");
     struct Message {
         const char* name;
         const char* time;
@@ -69,21 +56,59 @@ QPixmap callFlow() {
                                      {"ANM", "0H  0M 11S  0", false},
                                      {"REL", "0H  0M 29S  1", false},
                                      {"RLC", "0H  0M 29S  1", true}};
-    int y = 92;
+    const QFont titleFont = sansFont(10, true);
+    const QFont nameFont = sansFont(9, true);
+    const QFont timeFont = sansFont(8.25);
+
+    // The layout follows the texts' widths in the fonts at hand, so that no label
+    // is cut at the picture's border.
+    constexpr int kMargin = 12;
+    constexpr int kSpan = 290;       // between the two exchanges' lines
+    constexpr int kArrowHead = 10;
+    constexpr int kFirstArrow = 92;  // the first message's arrow, then one every kStep
+    constexpr int kStep = 48;
+    int timeWidth = 0;
+    for (const Message& m : kMessages)
+        timeWidth = std::max(timeWidth, QFontMetrics(timeFont).horizontalAdvance(QLatin1String(m.time)));
+    const int leftHalf = QFontMetrics(nameFont).horizontalAdvance(leftName) / 2 + 4;
+    const int rightHalf = QFontMetrics(nameFont).horizontalAdvance(rightName) / 2 + 4;
+    const int left = kMargin + std::max(timeWidth + 16, leftHalf);  // the originating exchange's line
+    const int right = left + kSpan;                                  // the far end's line
+    const int width = std::max(right + std::max(rightHalf, kArrowHead) + kMargin,
+                               QFontMetrics(titleFont).horizontalAdvance(title) + 2 * kMargin);
+    const int height = kFirstArrow + kStep * static_cast<int>(std::size(kMessages)) - 8;
+
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    p.setPen(kDarkBlue);
+    p.setFont(titleFont);
+    p.drawText(QRect(0, 8, width, 20), Qt::AlignHCenter, title);
+    p.setFont(nameFont);
+    p.drawText(QRect(left - leftHalf, 36, 2 * leftHalf, 18), Qt::AlignHCenter, leftName);
+    p.drawText(QRect(right - rightHalf, 36, 2 * rightHalf, 18), Qt::AlignHCenter, rightName);
+    p.setPen(QPen(QColor(120, 120, 160), 2));
+    p.drawLine(left, 58, left, height - kMargin);
+    p.drawLine(right, 58, right, height - kMargin);
+
+    int y = kFirstArrow;
     for (const Message& m : kMessages) {
-        const int from = m.sent ? kLeft : kRight;
-        const int to = m.sent ? kRight : kLeft;
-        const int head = m.sent ? -10 : 10;
+        const int from = m.sent ? left : right;
+        const int to = m.sent ? right : left;
+        const int head = m.sent ? -kArrowHead : kArrowHead;
         p.setPen(QPen(kBlue, 2));
         p.drawLine(from, y, to, y);
         p.setBrush(kBlue);
         p.drawPolygon(QPolygon({QPoint(to, y), QPoint(to + head, y - 5), QPoint(to + head, y + 5)}));
         p.setPen(kDarkBlue);
-        p.setFont(sansFont(9, true));
-        p.drawText(QRect(kLeft, y - 20, kRight - kLeft, 16), Qt::AlignHCenter, QLatin1String(m.name));
-        p.setFont(sansFont(8.25));
-        p.drawText(QRect(8, y - 8, kLeft - 16, 16), Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(m.time));
-        y += 48;
+        p.setFont(nameFont);
+        p.drawText(QRect(left, y - 20, kSpan, 16), Qt::AlignHCenter, QLatin1String(m.name));
+        p.setFont(timeFont);
+        p.drawText(QRect(kMargin, y - 8, left - kMargin - 8, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QLatin1String(m.time));
+        y += kStep;
     }
     return pixmap;
 }

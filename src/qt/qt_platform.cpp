@@ -41,7 +41,21 @@ QString QtPlatform::nameFilters(std::string_view filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+QString QtPlatform::defaultSuffix(std::string_view filter) {
+    const QStringList parts = qtText(filter).split(QLatin1Char('|'));
+    if (parts.size() < 2) return {};
+    const QStringList patterns = parts[1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (patterns.isEmpty()) return {};
+    QString pattern = patterns[0].trimmed();
+    if (!pattern.startsWith(QStringLiteral("*."))) return {};
+    pattern = pattern.mid(2);
+    pattern.remove(QLatin1Char('*'));
+    if (pattern.isEmpty() || pattern.contains(QLatin1Char('?')) || pattern.contains(QLatin1Char('['))) return {};
+    return pattern;
+}
+
 void QtPlatform::msgBox(std::string_view prompt, BoxStyle style, std::string_view title) {
+    desktop_.mirror();
     QMessageBox box(style == BoxStyle::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
                     qtText(shownTitle(title)), qtText(prompt), QMessageBox::Ok, desktop_.dialogParent());
     box.setTextFormat(Qt::PlainText);
@@ -53,6 +67,7 @@ void QtPlatform::msgBox(std::string_view prompt, BoxStyle style, std::string_vie
 }
 
 std::string QtPlatform::fileDialog(std::string_view filter, FileDialogPurpose purpose) {
+    desktop_.mirror();
     QFileDialog dialog(desktop_.dialogParent());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -67,6 +82,8 @@ std::string QtPlatform::fileDialog(std::string_view filter, FileDialogPurpose pu
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        // A bare name gets the filter's suffix: "out" is written as "out.txt".
+        dialog.setDefaultSuffix(defaultSuffix(filter));
     }
     if (!last.isEmpty()) dialog.selectFile(last);
 
@@ -87,7 +104,10 @@ void QtPlatform::waitPointer(bool on) {
         QApplication::restoreOverrideCursor();
 }
 
-void QtPlatform::showModal(Window window) { desktop_.runModal(window); }
+void QtPlatform::showModal(Window window) {
+    desktop_.mirror();
+    desktop_.runModal(window);
+}
 
 void QtPlatform::unload(Window window) { desktop_.unload(window); }
 

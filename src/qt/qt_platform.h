@@ -1,6 +1,10 @@
 #pragma once
 // The platform interface on Qt: modal message boxes, the file dialogs, the wait
 // pointer, and the windows' modal showing and unloading (through the Desktop).
+// A handler may put a box, a dialog or a modal window before the user halfway
+// through; the windows then show the model as it stands at that moment (the
+// output window emptied by a run, the output shown so far), not as it stood
+// before the handler began.
 #include <QString>
 #include <functional>
 
@@ -35,6 +39,9 @@ public:
     // "Text (*.txt) (*.txt)"; the dialog shows the description and filters by the
     // pattern.
     static QString nameFilters(std::string_view filter);
+    // The suffix a save dialog adds to a bare name: the first pattern's, without
+    // its wildcards ("Text (*.txt)| *.txt" and "Text (*.*)| *.txt*" give "txt").
+    static QString defaultSuffix(std::string_view filter);
 
 private:
     Desktop& desktop_;

@@ -1,4 +1,6 @@
 // The decode run: typed input, the output step and the routing to the window or a file.
+#include <algorithm>
+
 #include "edss1/edss1.h"
 #include "isup/isup.h"
 #include "services/cut.h"
@@ -15,12 +17,23 @@ constexpr std::string_view kBadCharTitle = "Некорректный ввод с
 constexpr std::string_view kScreenFullPrompt = " Размер данных не должен превышать 34 КБ";
 constexpr std::string_view kScreenFullTitle = "  Превышение объема информации";
 
-// Trims leading and trailing blanks (blanks only, not tabs or line breaks).
-std::string trimBlanks(std::string_view s) {
+// Removes the typed text's leading and trailing blanks (blanks only, not tabs or
+// line breaks). The caret and the selection stay on the characters they were on,
+// or at the nearer end of the text when those were blanks that went.
+void trimBlanks(TextBoxState& box) {
+    const std::string_view s = box.text;
     const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
+    const auto kept =
+        first == std::string_view::npos ? std::string_view() : s.substr(first, s.find_last_not_of(' ') - first + 1);
+    if (kept.size() == s.size()) return;
+    const auto lead = static_cast<long long>(first == std::string_view::npos ? s.size() : first);
+    const auto length = static_cast<long long>(charCount(kept));
+    auto within = [&](long long at) { return std::clamp(at - lead, 0LL, length); };
+    const long long start = within(box.selStart);
+    const long long end = within(box.selStart + box.selLength);
+    box.text = std::string(kept);
+    box.selStart = start;
+    box.selLength = end - start;
 }
 
 }  // namespace
@@ -36,7 +49,7 @@ namespace {
 // Steps 8 to 13 of the run for a typed message.
 void typedRun(DECODER& d) {
     TextBoxState& box = d.txtMessage();
-    setBoxText(box, trimBlanks(box.text));
+    trimBlanks(box);
 
     std::string hex;
     hex.reserve(box.text.size());

@@ -3,13 +3,16 @@
 // answered here instead of by a user, and everything they showed is kept.
 #include <QApplication>
 #include <QFileDialog>
+#include <QFile>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <deque>
 #include <vector>
 
 #include "qt/desktop.h"
 #include "qt/main_window.h"
+#include "qt/output_window.h"
 #include "services/services.h"
 
 namespace velmora::qt::test {
@@ -18,6 +21,9 @@ struct ShownBox {
     QMessageBox::Icon icon;
     QString title;
     QString text;
+    // What the output window showed while the box was up.
+    bool outputShown;
+    QString outputText;
 };
 
 struct ShownDialog {
@@ -39,11 +45,25 @@ inline int pointer() {
     return shown != nullptr ? static_cast<int>(shown->shape()) : -1;
 }
 
+// The output window's text that a golden case under tests/data expects (its
+// "stdout:" part), as the window's text box shows it: one line break a line.
+inline QString goldenOutput(const QString& name) {
+    QFile file(QStringLiteral(VELMORA_TEST_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(name));
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype at = text.indexOf(QStringLiteral("\nstdout:\n"));
+    if (at < 0) qFatal("no stdout in %s", qPrintable(name));
+    return text.mid(at + 9);
+}
+
 class DesktopBench {
 public:
     DesktopBench() {
         desktop.platform().presentBox = [this](QMessageBox& box) {
-            boxes.push_back({box.icon(), box.windowTitle(), box.text()});
+            const QWidget* output = desktop.outputWindow();
+            const auto* screen = output != nullptr ? output->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen")) : nullptr;
+            boxes.push_back({box.icon(), box.windowTitle(), box.text(), output != nullptr && output->isVisible(),
+                             screen != nullptr ? screen->toPlainText() : QString()});
             pointerOverBoxes.push_back(pointer());
         };
         desktop.platform().presentFileDialog = [this](QFileDialog& dialog) {

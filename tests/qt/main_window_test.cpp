@@ -15,6 +15,7 @@
 #include "shell/shell.h"
 
 using velmora::qt::test::DesktopBench;
+using velmora::qt::test::goldenOutput;
 
 namespace {
 
@@ -43,6 +44,12 @@ private slots:
     void anyKeyOnDecodingRunsOnce();
     void typedLengthFaultSelectsTheTail();
     void reportRunStopsAtTheFaultyMessage();
+    void outputFileGetsTheFilterSuffix();
+    void caretStaysWhereTheUserLeftIt();
+    void windowsShowTheRunWhileABoxIsUp();
+    void fullWindowBoxShowsTheReportSoFar();
+    void typedRunWithTheRealDecoders();
+    void reportRunWithTheRealDecoders();
 };
 
 void MainWindowTest::startUpState() {
@@ -349,6 +356,178 @@ void MainWindowTest::reportRunStopsAtTheFaultyMessage() {
              QStringLiteral("MSG C501402030D300010060000A00020A08831094755634120F0A070313941511223308010000FFFFFF\n"
                             "MSG C581400030D3000616140129010100FF\n"));
     QCOMPARE(velmora::qt::test::pointer(), -1);
+}
+
+void MainWindowTest::outputFileGetsTheFilterSuffix() {
+    DesktopBench b;
+    QTemporaryDir dir;
+    auto* toFile = b.control<QRadioButton>("optOUTPUT");
+    toFile->click();
+    // A bare name gets ".txt", by a click and by a key; a name with a suffix keeps it.
+    b.answers.push_back(dir.filePath(QStringLiteral("out")));
+    b.control<QPushButton>("cmdSel")->click();
+    QCOMPARE(toFile->toolTip(), dir.filePath(QStringLiteral("out.txt")));
+    b.answers.push_back(dir.filePath(QStringLiteral("second")));
+    b.control<QPushButton>("cmdSel")->setFocus();
+    QTest::keyClick(b.control<QPushButton>("cmdSel"), Qt::Key_Space);
+    QCOMPARE(toFile->toolTip(), dir.filePath(QStringLiteral("second.txt")));
+    b.answers.push_back(dir.filePath(QStringLiteral("decoded.log")));
+    b.control<QPushButton>("cmdSel")->click();
+    QCOMPARE(toFile->toolTip(), dir.filePath(QStringLiteral("decoded.log")));
+
+    // The run writes the file under the name shown.
+    b.decodeAsLines();
+    b.answers.push_back(dir.filePath(QStringLiteral("out")));
+    b.control<QPushButton>("cmdSel")->click();
+    QTest::keyClicks(b.control<QPlainTextEdit>("txtMessage"), QStringLiteral("C5"));
+    b.control<QPushButton>("cmdAs")->click();
+    QVERIFY(b.boxes.empty());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("out.txt"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out"))));
+}
+
+void MainWindowTest::caretStaysWhereTheUserLeftIt() {
+    DesktopBench b;
+    b.decodeAsLines();
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    QTest::keyClicks(message, QStringLiteral("C5 81"));
+
+    // A click on "Keep data" gives the focus back to the message box, the caret
+    // where it was: typing goes on at the end.
+    b.control<QCheckBox>("chkKeep")->click();
+    QCOMPARE(b.desktop.mainWindow().focusWidget(), message);
+    QTest::keyClicks(message, QStringLiteral(" 40"));
+    QCOMPARE(message->toPlainText(), QStringLiteral("C5 81 40"));
+
+    // After a run too, also one that trimmed leading blanks.
+    b.control<QPushButton>("cmdAs")->click();
+    QTest::keyClicks(message, QStringLiteral(" 0A"));
+    QCOMPARE(message->toPlainText(), QStringLiteral("C5 81 40 0A"));
+    QTest::keyClick(message, Qt::Key_Home);
+    QTest::keyClicks(message, QStringLiteral("  "));
+    QTest::keyClick(message, Qt::Key_End);
+    b.control<QPushButton>("cmdAs")->click();
+    QCOMPARE(message->toPlainText(), QStringLiteral("C5 81 40 0A"));
+    QTest::keyClicks(message, QStringLiteral(" 0B"));
+    QCOMPARE(message->toPlainText(), QStringLiteral("C5 81 40 0A 0B"));
+    b.control<QCheckBox>("chkKeep")->click();
+    QTest::keyClicks(message, QStringLiteral(" 0C"));
+    QCOMPARE(message->toPlainText(), QStringLiteral("C5 81 40 0A 0B 0C"));
+}
+
+void MainWindowTest::windowsShowTheRunWhileABoxIsUp() {
+    DesktopBench b;
+    b.decodeAsLines();
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    QTest::keyClicks(message, QStringLiteral("C5"));
+    b.control<QPushButton>("cmdAs")->click();
+    QWidget* inform = b.desktop.outputWindow();
+    QVERIFY(inform->isVisible());
+
+    // A refused run has emptied the output window before its check: the user sees
+    // it empty while the box is up, not the earlier run's text.
+    QTest::keyClicks(message, QStringLiteral("G"));
+    b.control<QPushButton>("cmdAs")->click();
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QCOMPARE(b.boxes[0].title, QStringLiteral("Некорректный ввод сообщения"));
+    QVERIFY(b.boxes[0].outputShown);
+    QCOMPARE(b.boxes[0].outputText, QString());
+    QCOMPARE(b.pointerOverBoxes[0], int(Qt::ArrowCursor));
+
+    // A length fault of a typed message: the same while its box is up.
+    QTest::keyClick(message, Qt::Key_Backspace);
+    b.control<QPushButton>("cmdAs")->click();
+    QCOMPARE(inform->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen"))->toPlainText(), QStringLiteral("MSG C5\n"));
+    b.desktop.model().isupDecoder = [](velmora::DECODER& d, std::string) {
+        velmora::lengthFault(d, {"Cause indicators", "Индикаторы причин"}, "01");
+    };
+    b.control<QPushButton>("cmdAs")->click();
+    QCOMPARE(b.boxes.size(), size_t{2});
+    QVERIFY(b.boxes[1].outputShown);
+    QCOMPARE(b.boxes[1].outputText, QString());
+    QCOMPARE(b.pointerOverBoxes[1], int(Qt::ArrowCursor));
+    QCOMPARE(velmora::qt::test::pointer(), -1);
+}
+
+void MainWindowTest::fullWindowBoxShowsTheReportSoFar() {
+    // A report run with "Keep data" whose third message finds the window past
+    // 32000 characters: the window shows the first two while the box is up.
+    DesktopBench b;
+    const QString line(20000, QLatin1Char('x'));
+    b.desktop.model().isupDecoder = [&line](velmora::DECODER& d, std::string) { velmora::addLine(d, line.toStdString()); };
+    QTemporaryDir dir;
+    const QString report = writeFile(dir, QStringLiteral("three.txt"),
+                                     "C581400030D30006 A\r\nC581400030D30009 A\r\nC581400030D3000C A\r\n");
+    b.answers.push_back(report);
+    b.control<QRadioButton>("optINPUT")->click();
+    b.control<QPushButton>("cmdINPUT")->click();
+    b.control<QCheckBox>("chkKeep")->click();
+    b.control<QPushButton>("cmdAs")->click();
+
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QCOMPARE(b.boxes[0].title, QStringLiteral("  Превышение объема информации"));
+    QCOMPARE(b.boxes[0].text, QStringLiteral(" Размер данных не должен превышать 34 КБ"));
+    QVERIFY2(b.boxes[0].outputShown, "the output window is up with the box");
+    QCOMPARE(b.boxes[0].outputText, line + QLatin1Char('\n') + line + QLatin1Char('\n'));
+    QCOMPARE(b.pointerOverBoxes[0], int(Qt::ArrowCursor));
+}
+
+void MainWindowTest::typedRunWithTheRealDecoders() {
+    DesktopBench b;
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    b.control<QRadioButton>("optE")->click();
+    QTest::keyClicks(message, QStringLiteral("C581400030D3000616140129010100"));
+    b.control<QPushButton>("cmdAs")->click();
+    QVERIFY(b.boxes.empty());
+    auto* screen = b.desktop.outputWindow()->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen"));
+    QVERIFY(b.desktop.outputWindow()->isVisible());
+    QCOMPARE(screen->toPlainText(), goldenOutput(QStringLiteral("isup/acm_typed_en.golden")));
+
+    // In Russian, a message whose cause indicators are cut short: the box is up
+    // over an emptied window, and the output so far is shown after it.
+    b.control<QRadioButton>("optR")->click();
+    message->selectAll();
+    QTest::keyClicks(message, QStringLiteral("851A2B3C4D1F0006161401 120"));
+    b.control<QPushButton>("cmdAs")->click();
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QCOMPARE(b.boxes[0].title, QStringLiteral("ИНДИКАТОРЫ ПРИЧИН"));
+    QVERIFY(b.boxes[0].outputShown);
+    QCOMPARE(b.boxes[0].outputText, QString());
+    QCOMPARE(screen->toPlainText(), goldenOutput(QStringLiteral("isup/acm_cut_length_ru.golden")));
+    QCOMPARE(b.desktop.mainWindow().focusWidget(), message);
+}
+
+void MainWindowTest::reportRunWithTheRealDecoders() {
+    DesktopBench b;
+    QTemporaryDir dir;
+    b.control<QRadioButton>("optE")->click();
+    b.answers.push_back(QStringLiteral(VELMORA_TEST_DATA "/isup/cut_release.report"));
+    b.control<QRadioButton>("optINPUT")->click();
+    b.control<QPushButton>("cmdINPUT")->click();
+    b.control<QPushButton>("cmdAs")->click();
+
+    // The release message's cause indicators are cut short: while the box is up
+    // the window shows the message before it; then it is hidden, the faulty
+    // message selected in the report.
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QCOMPARE(b.boxes[0].title, QStringLiteral("CAUSE INDICATORS"));
+    QVERIFY(b.boxes[0].outputShown);
+    const QString before = goldenOutput(QStringLiteral("isup/cut_release_report.golden"));
+    QCOMPARE(b.boxes[0].outputText, before);
+    auto* inform = b.desktop.outputWindow();
+    QVERIFY(!inform->isVisible());
+    QCOMPARE(inform->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen"))->toPlainText(), before);
+    QCOMPARE(b.control<QPlainTextEdit>("txtMessage")->textCursor().selectedText(), QStringLiteral("C581400030D3000C"));
+
+    // The whole sample report, as the help window shows it, decodes without a box.
+    const std::string_view sample = velmora::sampleReport();
+    b.answers.push_back(writeFile(dir, QStringLiteral("rrn121.txt"), QByteArray(sample.data(), qsizetype(sample.size()))));
+    b.control<QPushButton>("cmdINPUT")->click();
+    b.control<QPushButton>("cmdAs")->click();
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QVERIFY(inform->isVisible());
+    QCOMPARE(inform->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen"))->toPlainText(),
+             goldenOutput(QStringLiteral("isup/sample_report_en.golden")));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -5,6 +5,7 @@
 #include <QSlider>
 
 #include "desktop_bench.h"
+#include "qt/look.h"
 #include "qt/output_window.h"
 
 using velmora::qt::test::DesktopBench;
@@ -39,6 +40,8 @@ private slots:
     void sliderSizes();
     void resizeRefitsTheTextBox();
     void closedByHandItStartsAfresh();
+    void placedClearOfTheMainWindow_data();
+    void placedClearOfTheMainWindow();
 };
 
 void OutputWindowTest::firstDisplay() {
@@ -114,6 +117,42 @@ void OutputWindowTest::closedByHandItStartsAfresh() {
     QCOMPARE(inform.screen->toPlainText(), QStringLiteral("MSG C5\n"));
     QCOMPARE(inform.slider->value(), 6);
     QCOMPARE(outerSize(inform.window), QSize(646, 567));
+}
+
+void OutputWindowTest::placedClearOfTheMainWindow_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("main");      // the main window's frame
+    QTest::addColumn<QRect>("controls");  // its frames and buttons
+    QTest::addColumn<QPoint>("placed");
+    const auto controlsOf = [](const QRect& main) {
+        return QRect(main.left() + 9, main.top() + 385, main.width() - 18, main.height() - 393);
+    };
+    // The output window is 646 by 567 pixels with its frame, 8 pixels from the main window.
+    const QRect wide(0, 0, 1600, 1000);
+    QTest::newRow("right") << wide << QRect(0, 0, 590, 490) << controlsOf({0, 0, 590, 490}) << QPoint(598, 0);
+    const QRect tall(0, 0, 1000, 1100);
+    QTest::newRow("below") << tall << QRect(10, 10, 590, 490) << controlsOf({10, 10, 590, 490}) << QPoint(10, 508);
+    QTest::newRow("left") << wide << QRect(900, 0, 590, 490) << controlsOf({900, 0, 590, 490}) << QPoint(246, 0);
+    const QRect narrow(0, 0, 700, 1300);
+    QTest::newRow("above") << narrow << QRect(0, 700, 590, 490) << controlsOf({0, 700, 590, 490}) << QPoint(0, 125);
+    // No side has room: the side with more room, above the controls.
+    const QRect centred(506, 275, 590, 490);
+    QTest::newRow("centred, left") << wide << centred << controlsOf(centred) << QPoint(0, 85);
+    const QRect leftish(400, 275, 590, 490);
+    QTest::newRow("more room right") << wide << leftish << controlsOf(leftish) << QPoint(954, 85);
+}
+
+void OutputWindowTest::placedClearOfTheMainWindow() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, main);
+    QFETCH(QRect, controls);
+    QFETCH(QPoint, placed);
+    const QSize outer(646, 567);
+    const QPoint at = velmora::qt::placeBeside(outer, main, controls, screen);
+    QCOMPARE(at, placed);
+    const QRect window(at, outer);
+    QVERIFY(screen.contains(window));
+    QVERIFY2(!window.intersects(controls), "the main window's controls stay in sight");
 }
 
 QTEST_MAIN(OutputWindowTest)

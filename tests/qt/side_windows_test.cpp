@@ -7,6 +7,7 @@
 #include "desktop_bench.h"
 #include "qt/about_window.h"
 #include "qt/help_windows.h"
+#include "qt/pictures.h"
 #include "shell/shell.h"
 
 using velmora::qt::test::DesktopBench;
@@ -33,6 +34,7 @@ private slots:
     void sampleReportWindow();
     void textBoxesFitTheirWindows();
     void aboutAndPictureWindows();
+    void pictureLabelsStayInside();
 };
 
 void SideWindowsTest::helpWindow() {
@@ -170,6 +172,20 @@ void SideWindowsTest::aboutAndPictureWindows() {
     QVERIFY(!picture.isEmpty());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(!b.desktop.model().ctl.frmAbout.visible);
+}
+
+void SideWindowsTest::pictureLabelsStayInside() {
+    // Every label of the call flow is drawn whole: nothing but the white ground
+    // within a few pixels of the picture's border, where a clipped label would run.
+    const QImage picture = velmora::qt::callFlow().toImage();
+    constexpr int kStrip = 4;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool border =
+                x < kStrip || y < kStrip || x >= picture.width() - kStrip || y >= picture.height() - kStrip;
+            if (border && picture.pixelColor(x, y) != QColor(Qt::white))
+                QFAIL(qPrintable(QStringLiteral("drawn at the border: %1,%2").arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(SideWindowsTest)
