@@ -82,6 +82,13 @@ TEST_F(ReportRun, WordsAndMessageEnds) {
         {"a character of code 3 separates words", std::string("0123456789ABCDEF\x03") + "FEDCBA9876543210",
          {"0123456789ABCDEFFEDCBA9876543210"}},
         {"a last remnant shorter than 16 is dropped", "0123456789ABCDEF X 0123", {"0123456789ABCDEF"}},
+        {"a word of 16 Cyrillic letters is a 16-character word",
+         "0123456789ABCDEF ЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁЁ 0123456789ABCDEF X", {"0123456789ABCDEF", "0123456789ABCDEF"}},
+        {"a Cyrillic letter after four digits closes them", "0123456789ABCDEF ABCDЁЁЁЁЁЁЁЁЁЁЁЁ X",
+         {"0123456789ABCDEFABCD"}},
+        {"8 Cyrillic letters are 16 bytes but no block", "ЖЖЖЖЖЖЖЖ 0123456789ABCDEF X", {"0123456789ABCDEF"}},
+        {"a Windows-1251 letter is one character of a word", "0123456789ABCDE\xff 0123456789ABCDEF X",
+         {"0123456789ABCDE", "0123456789ABCDEF"}},
         {"no blocks at all", "UNSOLICITED REPORT NO = 00121", {}},
         {"empty report", "", {}},
     };

@@ -57,21 +57,20 @@ constexpr std::array<char16_t, 128> kCp1251High = {
 
 }  // namespace
 
+std::size_t charBytes(std::string_view utf8, std::size_t i) {
+    const std::size_t len = sequenceLength(utf8, i);
+    return len == 0 ? 1 : len;
+}
+
 std::size_t charCount(std::string_view utf8) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++n) {
-        const std::size_t len = sequenceLength(utf8, i);
-        i += len == 0 ? 1 : len;
-    }
+    for (std::size_t i = 0; i < utf8.size(); ++n) i += charBytes(utf8, i);
     return n;
 }
 
 std::size_t byteOffsetOfChar(std::string_view utf8, std::size_t index) {
     std::size_t i = 0;
-    for (std::size_t n = 0; i < utf8.size() && n < index; ++n) {
-        const std::size_t len = sequenceLength(utf8, i);
-        i += len == 0 ? 1 : len;
-    }
+    for (std::size_t n = 0; i < utf8.size() && n < index; ++n) i += charBytes(utf8, i);
     return i;
 }
 

@@ -19,6 +19,11 @@ constexpr std::string_view pick(Lang lang, Text t) { return lang == Lang::En ? t
 
 inline constexpr std::string_view kCrLf = "\r\n";
 
+// Bytes of the character that starts at byte `i` of a UTF-8 text: its sequence's
+// length, or 1 for a byte that does not begin a valid sequence (a stray byte is one
+// character of its own everywhere in the program).
+std::size_t charBytes(std::string_view utf8, std::size_t i);
+
 // Number of characters (code points) in a UTF-8 text; a stray byte counts as one.
 std::size_t charCount(std::string_view utf8);
 

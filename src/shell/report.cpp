@@ -27,38 +27,43 @@ long long blocksRounded(long long n) {
     return q;
 }
 
-// The report path: words taken from the front of the (transformed) report text,
-// which is consumed through the cursor `b` up to `e`.
+// The report path over the report text's own bytes (UTF-8). Only ASCII characters
+// matter to the words: lower-case letters count as upper-case, carriage returns, line
+// feeds and characters of code 3 as blanks; any other character is one character of a
+// word, however many bytes it takes. Positions and word lengths are counted in
+// characters, as the error locator counts them.
 class Tokenizer {
 public:
-    explicit Tokenizer(DECODER& d) : d_(d) {
-        text_ = toU32(d.txtMessage().text);
-        for (char32_t& c : text_) {
-            if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
-            if (c == U'\r' || c == U'\n' || c == 3) c = U' ';
-        }
+    explicit Tokenizer(DECODER& d) : d_(d), text_(d.txtMessage().text) {
         e_ = text_.size();
+        while (e_ > 0 && isBlank(text_[e_ - 1])) --e_;
+        eChar_ = static_cast<long long>(charCount(text_.substr(0, e_)));
     }
 
     void run() {
         d_.MSGHEX.clear();
         for (;;) {
-            while (b_ < e_ && text_[b_] == U' ') ++b_;
-            while (e_ > b_ && text_[e_ - 1] == U' ') --e_;
-            if (e_ - b_ < 16) {
+            while (b_ < e_ && isBlank(text_[b_])) step();
+            if (eChar_ - bChar_ < 16) {
                 closePending();
                 return;
             }
+            // The word from b_: its end and its length in characters.
             std::size_t space = b_;
-            while (space < e_ && text_[space] != U' ') ++space;
+            long long chars = 0;
+            while (space < e_ && !isBlank(text_[space])) {
+                space += charBytes(text_, space);
+                ++chars;
+            }
             if (space == e_) {  // the last word of the text
-                if (e_ - b_ == 16 && !ROUND(b_, e_)) return;
+                if (chars == 16 && !ROUND(space)) return;
                 closePending();
                 return;
             }
-            if (space - b_ == 16) {
-                if (!ROUND(b_, space)) return;
+            if (chars == 16) {
+                if (!ROUND(space)) return;
             } else {
+                bChar_ += chars;
                 b_ = space;
                 if (!closePending()) return;
             }
@@ -66,23 +71,35 @@ public:
     }
 
 private:
-    // The word step over the 16-character word [from, to). False when the run ends.
-    bool ROUND(std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            const char32_t c = text_[i];
-            if (c < 0x80 && isHexDigit(static_cast<char>(c))) {
-                if (d_.MSGHEX.empty()) d_.MSGFIRST = static_cast<long long>(i) + 1;
-                d_.MSGLAST = static_cast<long long>(i) + 1;
-                d_.MSGHEX += static_cast<char>(c);
+    static bool isBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == 3; }
+
+    static char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+    // Moves b_ over one character.
+    void step() {
+        b_ += charBytes(text_, b_);
+        ++bChar_;
+    }
+
+    // The word step over the 16-character word from b_ to `to`. False when the run ends.
+    bool ROUND(std::size_t to) {
+        while (b_ < to) {
+            const std::size_t bytes = charBytes(text_, b_);
+            const char c = upper(text_[b_]);
+            if (bytes == 1 && isHexDigit(c)) {
+                if (d_.MSGHEX.empty()) d_.MSGFIRST = bChar_ + 1;
+                d_.MSGLAST = bChar_ + 1;
+                d_.MSGHEX += c;
+                step();
                 continue;
             }
-            b_ = to;  // the rest of the word is dropped
+            // The rest of the word is dropped.
+            while (b_ < to) step();
             // A message is closed at such a character only when it holds at least
             // two octets; fewer digits stay pending for the next message.
             if (len(d_.MSGHEX) > 3) return closeMessage();
             return true;
         }
-        b_ = to;
         return true;
     }
 
@@ -115,9 +132,11 @@ private:
     }
 
     DECODER& d_;
-    std::u32string text_;
-    std::size_t b_ = 0;
-    std::size_t e_ = 0;
+    const std::string text_;       // a copy of txtMessage's text
+    std::size_t b_ = 0;            // the cursor, in bytes
+    long long bChar_ = 0;          // the cursor, in characters
+    std::size_t e_ = 0;            // the end of the text less its trailing blanks
+    long long eChar_ = 0;
 };
 
 }  // namespace
