@@ -2,6 +2,8 @@
 // a faulty message, and "Keep data" per message.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "services/services.h"
 #include "shell/shell.h"
 #include "support.h"
@@ -139,6 +141,61 @@ TEST_F(ReportRun, KeepDataWritesEachMessageOnce) {
     };
     cmdAs_Click(d);
     EXPECT_EQ(test::readAll(out), "MSG 1123\r\n\r\nMSG 1123\r\n\r\nMSG 3123\r\n\r\n");
+}
+
+// The output file of a report run, as the user finds it when the run has ended: without
+// "Keep data" the text of every message output so far and one CR LF, replacing what the
+// file held; with it, each message's text and a CR LF added to what it held.
+TEST_F(ReportRun, OutputFileHoldsWhatTheRunOutput) {
+    struct Case {
+        std::string name;
+        int keep;
+        std::string faulty;  // the message that stops the run
+        std::string want;    // after the file's earlier contents "OLD CONTENTS, LONGER THAN THE OUTPUT\r\n"
+    };
+    const std::string before = "OLD CONTENTS, LONGER THAN THE OUTPUT\r\n";
+    const std::string m1 = "MSG 1123456789ABCDEF \r\n", m2 = "MSG 2223456789ABCDEF \r\n";
+    const std::vector<Case> cases = {
+        {"replaced", 0, "", m1 + m2 + "\r\n"},
+        {"appended", 1, "", before + m1 + "\r\n" + m2 + "\r\n"},
+        {"replaced, a fault stops the run", 0, "2223456789ABCDEF", m1 + "\r\n"},
+        {"appended, a fault stops the run", 1, "2223456789ABCDEF", before + m1 + "\r\n"},
+        {"a fault at the first message leaves the file as it was", 0, "1123456789ABCDEF", before},
+    };
+    const std::string out = dir.file("out.txt");
+    optOUTPUT_Click(d);
+    b.platform.dialogAnswers.push_back(out);
+    cmdSel_Click(d);
+    for (const Case& c : cases) {
+        dir.write("out.txt", before);
+        d.ctl.chkKeep = c.keep;
+        faulty = c.faulty;
+        run("A 1123456789ABCDEF B 2223456789ABCDEF C");
+        EXPECT_EQ(test::readAll(out), c.want) << c.name;
+    }
+}
+
+// A device that takes no bytes: the fault shows when the text is written, and the text
+// goes to the output window instead, every message of it.
+TEST_F(ReportRun, OutputFileThatCannotBeWrittenLosesNothing) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    optOUTPUT_Click(d);
+    b.platform.dialogAnswers.push_back("/dev/full");
+    cmdSel_Click(d);
+    for (int keep : {0, 1}) {
+        b.platform.boxes.clear();
+        d.ctl.INFORM.text.clear();
+        d.ctl.chkKeep = keep;
+        run("A 1123456789ABCDEF B 2223456789ABCDEF C");
+        ASSERT_EQ(b.platform.boxes.size(), 1u);
+        EXPECT_NE(b.platform.boxes[0].prompt.find("\"/dev/full\""), std::string::npos);
+        EXPECT_NE(b.platform.boxes[0].prompt.find("No space left on device"), std::string::npos);
+        EXPECT_TRUE(d.INFORM().visible);
+        const std::string want = keep == 1 ? "MSG 1123456789ABCDEF \r\n\r\nMSG 2223456789ABCDEF \r\n"
+                                           : "MSG 1123456789ABCDEF \r\nMSG 2223456789ABCDEF \r\n";
+        EXPECT_EQ(d.INFORM().text, want) << "keep " << keep;
+        EXPECT_FALSE(d.ctl.waitPointer);
+    }
 }
 
 TEST_F(ReportRun, FaultyMessageIsSelectedAndEndsTheRun) {

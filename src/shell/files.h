@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file reading and writing for the report and the output file.
-#include <optional>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -13,8 +14,39 @@ struct FileResult {
 // Reads at most `maxBytes` bytes of the file; `truncated` tells whether it holds more.
 FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& truncated);
 
-// Writes `text` to the file, replacing it or appending to it; the file is created
-// when it does not exist.
-FileResult writeFile(const std::string& path, const std::string& text, bool append);
+// The output file of one decode run, opened once and written as the run goes.
+//
+// Each output step puts a text in the file: without "Keep data" the file then holds that
+// text followed by CR LF (the run's text so far: it only grows during a run, so only its
+// new end is written); with "Keep data" the text and CR LF are appended. The first step
+// opens the file, replacing it or appending to it, so a run that reaches no output step
+// leaves the file as it was. What the steps put is written in large pieces and at
+// finish(), which closes the file: when the run ends, the file holds exactly what the
+// steps put in it.
+class OutputFile {
+public:
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
+    // One output step. Not ok when the file cannot be opened or written.
+    FileResult step(const std::string& path, std::string_view text, bool append);
+    // Writes what is pending and closes the file.
+    FileResult finish();
+    // After a failure: the text that could not be written, as the file was to hold it
+    // (without its last CR LF); it is no longer pending.
+    std::string takeUnwritten();
+
+private:
+    FileResult flush();
+
+    std::FILE* file_ = nullptr;
+    bool append_ = false;
+    std::string pending_;        // bytes not written yet
+    std::size_t textSize_ = 0;   // without "Keep data": the size of the last step's text
+    long long written_ = 0;      // without "Keep data": bytes of it in the file, before CR LF
+    bool rewrite_ = false;       // without "Keep data": a step's text did not extend the last
+};
 
 }  // namespace velmora

@@ -34,7 +34,7 @@ long long blocksRounded(long long n) {
 // characters, as the error locator counts them.
 class Tokenizer {
 public:
-    explicit Tokenizer(DECODER& d) : d_(d), text_(d.txtMessage().text) {
+    Tokenizer(DECODER& d, OutputFile& file) : d_(d), file_(file), text_(d.txtMessage().text) {
         e_ = text_.size();
         while (e_ > 0 && isBlank(text_[e_ - 1])) --e_;
         eChar_ = static_cast<long long>(charCount(text_.substr(0, e_)));
@@ -128,10 +128,11 @@ private:
         }
         if (d_.OUTTEXT.size() == before) return true;
         if (screenFull(d_)) return false;
-        return outputStep(d_);
+        return outputStep(d_, file_);
     }
 
     DECODER& d_;
+    OutputFile& file_;
     const std::string text_;       // a copy of txtMessage's text
     std::size_t b_ = 0;            // the cursor, in bytes
     long long bChar_ = 0;          // the cursor, in characters
@@ -194,7 +195,7 @@ void optINPUT_Click(DECODER& d) {
 
 void optINPUT_KeyPress(DECODER& d, int) { optINPUT_Click(d); }
 
-void reportRun(DECODER& d) {
+void reportRun(DECODER& d, OutputFile& file) {
     if (d.ctl.optINPUTTip.empty()) {
         d.platform().msgBox(kChooseReportPrompt, BoxStyle::Information, "");
         return;
@@ -203,7 +204,7 @@ void reportRun(DECODER& d) {
         d.platform().msgBox(kChooseOutputPrompt, BoxStyle::Information, "");
         return;
     }
-    Tokenizer(d).run();
+    Tokenizer(d, file).run();
     d.MSGFIRST = 0;
     d.MSGLAST = 0;
 }

@@ -47,7 +47,7 @@ bool screenFull(DECODER& d) {
 namespace {
 
 // Steps 8 to 13 of the run for a typed message.
-void typedRun(DECODER& d) {
+void typedRun(DECODER& d, OutputFile& file) {
     TextBoxState& box = d.txtMessage();
     trimBlanks(box);
 
@@ -76,7 +76,7 @@ void typedRun(DECODER& d) {
     d.MSGLAST = 0;
     decodeMessage(d);
 
-    if (!screenFull(d)) outputStep(d);
+    if (!screenFull(d)) outputStep(d, file);
 }
 
 }  // namespace
@@ -93,32 +93,43 @@ void decodeMessage(DECODER& d) {
     d.MSGHEX.clear();
 }
 
-bool outputStep(DECODER& d) {
+namespace {
+
+// The text goes to the output window: it replaces the window's text or, with
+// "Keep data", is added to it.
+void toWindow(DECODER& d, std::string_view text) {
     OutputWindowState& w = d.INFORM();
+    loadOutputWindow(d);
+    w.visible = true;
+    if (d.chkKeep() == 1)
+        w.text += text;
+    else
+        w.text = text;
+}
+
+// The output file could not be written: its box, and the text that did not reach it in
+// the output window, so that nothing decoded is lost.
+void fileFault(DECODER& d, OutputFile& file, const FileResult& r) {
+    const std::string& path = d.ctl.optOUTPUTTip;
+    d.platform().msgBox("Невозможно записать файл \"" + path + "\": " + r.reason +
+                            ". Декодированный текст выведен в окно INFO.",
+                        BoxStyle::Exclamation, "");
+    toWindow(d, file.takeUnwritten());
+}
+
+}  // namespace
+
+bool outputStep(DECODER& d, OutputFile& file) {
     if (d.optS()) {
-        loadOutputWindow(d);
-        w.visible = true;
-        if (d.chkKeep() == 1)
-            w.text += d.OUTTEXT;
-        else
-            w.text = d.OUTTEXT;
+        toWindow(d, d.OUTTEXT);
         return true;
     }
     if (!d.optOUTPUT()) return true;
     loadOutputWindow(d);
-    w.visible = false;
-    const std::string& path = d.ctl.optOUTPUTTip;
-    const FileResult r = writeFile(path, d.OUTTEXT + std::string(kCrLf), d.chkKeep() == 1);
+    d.INFORM().visible = false;
+    const FileResult r = file.step(d.ctl.optOUTPUTTip, d.OUTTEXT, d.chkKeep() == 1);
     if (r.ok) return true;
-    // Nothing decoded is lost: the text goes to the output window instead.
-    d.platform().msgBox("Невозможно записать файл \"" + path + "\": " + r.reason +
-                            ". Декодированный текст выведен в окно INFO.",
-                        BoxStyle::Exclamation, "");
-    w.visible = true;
-    if (d.chkKeep() == 1)
-        w.text += d.OUTTEXT;
-    else
-        w.text = d.OUTTEXT;
+    fileFault(d, file, r);
     return false;
 }
 
@@ -132,10 +143,12 @@ void cmdAs_Click(DECODER& d) {
     d.OUTTEXT.clear();
     if (d.optS() && d.chkKeep() == 0) d.INFORM().text.clear();
 
+    OutputFile file;
     if (d.optSINGLE())
-        typedRun(d);
+        typedRun(d, file);
     else if (d.optINPUT())
-        reportRun(d);
+        reportRun(d, file);
+    if (const FileResult r = file.finish(); !r.ok) fileFault(d, file, r);
 
     setWait(d, false);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "services/decoder.h"
+#include "shell/files.h"
 
 namespace velmora {
 
@@ -45,14 +46,14 @@ void unloadWindow(DECODER& d, Window window);
 // ---- The decode run's parts -------------------------------------------------
 // Decodes MSGHEX with the chosen protocol's decoder, then empties MSGHEX.
 void decodeMessage(DECODER& d);
-// Shows OUTTEXT in the output window or writes it to the output file. False when
+// Shows OUTTEXT in the output window or puts it in the run's output file. False when
 // the file could not be written (the run then ends).
-bool outputStep(DECODER& d);
+bool outputStep(DECODER& d, OutputFile& file);
 // With screen output: true, after the " Размер данных ..." box, when the output
 // window already holds more than 32000 characters.
 bool screenFull(DECODER& d);
 // The report path of the run (File input).
-void reportRun(DECODER& d);
+void reportRun(DECODER& d, OutputFile& file);
 // Reads the report at `path` into txtMessage (the 64000-character limit applies).
 void loadReport(DECODER& d, const std::string& path);
 
