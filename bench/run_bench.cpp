@@ -142,9 +142,11 @@ void report(benchmark::State& state, MsgType type, Lang lang, Output output, Kee
     cmdINPUT_Click(w.d);
     for (auto _ : state) {
         if (output == kScreen) w.d.ctl.INFORM.text.clear();
-        if (output == kFile && keep == kKeep) {
+        if (output == kFile) {
+            // Each run starts without the file, so that both ways write the same bytes
+            // (appending to the runs before would grow it; replacing would free them).
             state.PauseTiming();
-            std::filesystem::remove(w.outPath);  // each run appends to an empty file
+            std::filesystem::remove(w.outPath);
             state.ResumeTiming();
         }
         cmdAs_Click(w.d);

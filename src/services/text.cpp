@@ -57,7 +57,7 @@ constexpr std::array<char16_t, 128> kCp1251High = {
 
 }  // namespace
 
-std::size_t charBytes(std::string_view utf8, std::size_t i) {
+std::size_t nonAsciiCharBytes(std::string_view utf8, std::size_t i) {
     const std::size_t len = sequenceLength(utf8, i);
     return len == 0 ? 1 : len;
 }

@@ -22,7 +22,10 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // Bytes of the character that starts at byte `i` of a UTF-8 text: its sequence's
 // length, or 1 for a byte that does not begin a valid sequence (a stray byte is one
 // character of its own everywhere in the program).
-std::size_t charBytes(std::string_view utf8, std::size_t i);
+std::size_t nonAsciiCharBytes(std::string_view utf8, std::size_t i);
+inline std::size_t charBytes(std::string_view utf8, std::size_t i) {
+    return static_cast<unsigned char>(utf8[i]) < 0x80 ? 1 : nonAsciiCharBytes(utf8, i);
+}
 
 // Number of characters (code points) in a UTF-8 text; a stray byte counts as one.
 std::size_t charCount(std::string_view utf8);

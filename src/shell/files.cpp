@@ -33,8 +33,8 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::str
 }
 
 namespace {
-// Pending bytes are written once they reach this size (a full report's text is smaller).
-constexpr std::size_t kWriteAt = std::size_t{4} << 20;
+// Pending bytes are written once they reach this size.
+constexpr std::size_t kWriteAt = std::size_t{64} << 10;
 constexpr std::string_view kCrLf = "\r\n";
 }  // namespace
 
