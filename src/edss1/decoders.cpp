@@ -9,15 +9,11 @@
 namespace velmora::edss1 {
 
 void addHeader(DECODER& d, Text name, std::string_view contents) {
-    std::string line = " ";
-    line += pick(d.lang(), name);
-    line += ": ";
-    line += contents;
-    addLine(d, line);
+    addLine(d, " ", pick(d.lang(), name), ": ", contents);
 }
 
 void addIa5Line(DECODER& d, Text label, std::string_view hex) {
-    d.IA5HEX = std::string(hex);
+    d.IA5HEX.assign(hex);
     IA5(d, d.IA5HEX);
     plainLine(d, label, printable(d.IA5TEXT));
 }

@@ -144,13 +144,9 @@ void PROTOCOL(DECODER& d) {
         echo = d.txtMessage().text;
     }
     addLine(d, "");
-    std::string line(pick(d.lang(), {" INPUT MESSAGE:  ", " ВВЕДЕННОЕ СООБЩЕНИЕ:  "}));
-    line += echo;
-    addLine(d, line);
-    line = pick(d.lang(), {" PROTOCOL DISCRIMINATOR: H' ", " ДИСКРИМИНАТОР ПРОТОКОЛА: H' "});
-    line += kDiscriminator;
-    line += pick(d.lang(), {" - Q.931 user-network call control messages", ""});
-    addLine(d, line);
+    addLine(d, pick(d.lang(), {" INPUT MESSAGE:  ", " ВВЕДЕННОЕ СООБЩЕНИЕ:  "}), echo);
+    addLine(d, pick(d.lang(), {" PROTOCOL DISCRIMINATOR: H' ", " ДИСКРИМИНАТОР ПРОТОКОЛА: H' "}), kDiscriminator,
+            pick(d.lang(), {" - Q.931 user-network call control messages", ""}));
 }
 
 // Who originated the call reference: bit 8 of its first octet.
@@ -166,7 +162,7 @@ constexpr Text kCallReferenceLabel = {" CALL REFERENCE: ", " МЕТКА СОЕД
 // The call reference line: the value with its flag cleared, then who originated it.
 void CR(DECODER& d, std::string_view message) {
     std::string line(pick(d.lang(), kCallReferenceLabel));
-    BIN(d, std::string(mid(message, 5, 1)));
+    BIN(d, mid(message, 5, 1));
     const std::string_view flag = fieldBits(d.BITS, 1, 1);
     if (flag.empty()) {
         // The message ends before the value: nothing to show but that.
@@ -193,18 +189,14 @@ void CR(DECODER& d, std::string_view message) {
 
 // The message type line.
 void subTYPE(DECODER& d, std::string_view code, std::string_view name) {
-    std::string line(pick(d.lang(), {" TYPE MESSAGE: ", " ТИП СООБЩЕНИЯ: "}));
-    line += code;
-    line += " - ";
-    line += name;
-    addLine(d, line);
+    addLine(d, pick(d.lang(), {" TYPE MESSAGE: ", " ТИП СООБЩЕНИЯ: "}), code, " - ", name);
 }
 
 // Cuts the element whose identifier stands at POS: its length octet into LENOCT and
 // DLEN, its contents into PARAM; POS moves past them.
 void readElement(DECODER& d, std::string_view message) {
     d.POS += 2;
-    d.LENOCT = std::string(mid(message, d.POS, 2));
+    d.LENOCT.assign(mid(message, d.POS, 2));
     if (len(d.LENOCT) == 2) {
         dlina(d, d.LENOCT);
     } else {
@@ -214,7 +206,7 @@ void readElement(DECODER& d, std::string_view message) {
         d.DLEN = 2;
     }
     d.POS += 2;
-    d.PARAM = std::string(mid(message, d.POS, d.DLEN));
+    d.PARAM.assign(mid(message, d.POS, d.DLEN));
     d.POS += d.DLEN;
 }
 
@@ -224,13 +216,13 @@ void hand(DECODER& d, std::string_view code, const std::string& contents) {
 
 // Takes a mandatory element at POS; false (after its box) when it is not there.
 bool takeMandatory(DECODER& d, std::string_view message, const Mandatory& m) {
-    d.CODE = std::string(mid(message, d.POS, static_cast<long long>(m.id.size())));
+    d.CODE.assign(mid(message, d.POS, static_cast<long long>(m.id.size())));
     if (d.CODE != m.id) {
         if (m.prompt.empty()) return true;
         d.platform().msgBox(m.prompt, BoxStyle::Exclamation, m.title);
         return false;
     }
-    d.CODE = std::string(mid(message, d.POS, 2));
+    d.CODE.assign(mid(message, d.POS, 2));
     if (m.id.size() == 1 || singleOctet(m.id)) {
         d.PARAM = d.CODE;
         d.POS += 2;
@@ -244,7 +236,7 @@ bool takeMandatory(DECODER& d, std::string_view message, const Mandatory& m) {
 // The walk over the elements after the mandatory ones, up to the end of the message
 // or an all-ones octet (the F filler of a report block).
 void walk(DECODER& d, std::string_view message, const MessageType& type) {
-    for (d.CODE = std::string(mid(message, d.POS, 2)); !d.CODE.empty() && d.CODE != "FF" && d.CODE != "F";
+    for (d.CODE.assign(mid(message, d.POS, 2)); !d.CODE.empty() && d.CODE != "FF" && d.CODE != "F";
          d.CODE = std::string(mid(message, d.POS, 2))) {
         const std::string code = d.CODE;
         if (singleOctet(code)) {

@@ -10,14 +10,12 @@ bool lengthHolds(DECODER& d, Text element, const std::string& contents) {
     return false;
 }
 
-void plainLine(DECODER& d, Text label, std::string_view text) {
-    std::string line(pick(d.lang(), label));
-    line += text;
-    addLine(d, line);
-}
+void plainLine(DECODER& d, Text label, std::string_view text) { addLine(d, pick(d.lang(), label), text); }
 
 void fieldLine(DECODER& d, Text label, std::span<const Row> rows, std::string_view bits) {
-    plainLine(d, label, valueText(d.lang(), rows, bits, kQ931Style));
+    d.OUTTEXT += pick(d.lang(), label);
+    appendValue(d.OUTTEXT, d.lang(), rows, bits, kQ931Style);
+    d.OUTTEXT += kCrLf;
 }
 
 }  // namespace velmora

@@ -28,16 +28,12 @@ void subcl_12(DECODER& d, std::string contents) {
     // Octet 2 is taken as the cause value whatever the extension bit of octet 1 says.
     const std::string_view value = fieldBits(d.BITS, 10, 7);
     isup::headerLine(d, kCause, contents);
-    addLine(d, std::string(pick(lang, {" - Coding standard: ", " - Стандарт кодирования: "})) +
-                   cause::codingStandardText(lang, fieldBits(d.BITS, 2, 2)));
-    addLine(d, std::string(pick(lang, {" - Location: ", " - Определение места: "})) +
-                   cause::locationText(lang, fieldBits(d.BITS, 5, 4)));
-    addLine(d, std::string(pick(lang, {" - Cause Value: cause number #", " - Значение причины: номер причины #"})) +
-                   cause::causeValueText(lang, value, kNotInIsupR));
+    addLine(d, pick(lang, {" - Coding standard: ", " - Стандарт кодирования: "}), cause::codingStandardText(lang, fieldBits(d.BITS, 2, 2)));
+    addLine(d, pick(lang, {" - Location: ", " - Определение места: "}), cause::locationText(lang, fieldBits(d.BITS, 5, 4)));
+    addLine(d, pick(lang, {" - Cause Value: cause number #", " - Значение причины: номер причины #"}), cause::causeValueText(lang, value, kNotInIsupR));
     // Only the presence of diagnostics counts: their name follows from the cause value.
     if (len(contents) > 4)
-        addLine(d, std::string(pick(lang, {" - Diagnostic(s): ", " - Диагностика: "})) +
-                       cause::diagnosticText(lang, value));
+        addLine(d, pick(lang, {" - Diagnostic(s): ", " - Диагностика: "}), cause::diagnosticText(lang, value));
 }
 
 }  // namespace velmora

@@ -17,11 +17,7 @@ using isup::Parameter;
 
 // A parameter with one value, printed on its header line after the contents.
 void valueLine(DECODER& d, const Parameter& p, std::string_view contents, const std::string& value) {
-    std::string line(pick(d.lang(), p.header));
-    line += contents;
-    line += " - ";
-    line += value;
-    addLine(d, line);
+    addLine(d, pick(d.lang(), p.header), contents, " - ", value);
 }
 
 // ---- Calling party's category: the key is the bits of the whole contents -------------

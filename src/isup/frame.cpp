@@ -203,10 +203,6 @@ const MessageType* messageType(std::string_view code) {
 }
 
 // ---- The walk ------------------------------------------------------------------------
-std::string cut(const std::string& message, long long from, long long count) {
-    return std::string(mid(message, from, count));
-}
-
 // A length or pointer octet that the message does not hold whole is taken as announcing
 // one octet that is not there: the parameter's decoder then reports its contents cut
 // short, and no length of an earlier parameter or message is ever reused.
@@ -229,17 +225,17 @@ void walk(DECODER& d, const std::string& message, std::string_view type) {
             return;
         }
         d.POS += 2;
-        d.LENOCT = cut(message, d.POS, 2);
+        d.LENOCT.assign(mid(message, d.POS, 2));
         if (d.LENOCT.empty()) {
             subEND(d);
             return;
         }
         readLength(d, d.LENOCT);
         d.POS += 2;
-        d.PARAM = cut(message, d.POS, d.DLEN);
+        d.PARAM.assign(mid(message, d.POS, d.DLEN));
         d.POS += d.DLEN;
         if (const OptionalParameter* p = optionalParameter(type, d.CODE)) call(d, p->decode);
-        d.CODE = cut(message, d.POS, 2);
+        d.CODE.assign(mid(message, d.POS, 2));
     }
 }
 
@@ -248,21 +244,21 @@ void walk(DECODER& d, const std::string& message, std::string_view type) {
 long long variablePart(DECODER& d, const std::string& message, const MessageType& t) {
     long long lengthAt = t.variableAt;
     if (t.variable == Variable::ViaPointer) {
-        d.LENOCT = cut(message, t.variableAt, 2);
+        d.LENOCT.assign(mid(message, t.variableAt, 2));
         readLength(d, d.LENOCT);
         lengthAt = t.variableAt + d.DLEN;
     }
     const long long from = lengthAt + 2;
-    d.LENOCT = cut(message, lengthAt, 2);
+    d.LENOCT.assign(mid(message, lengthAt, 2));
     readLength(d, d.LENOCT);
-    d.PARAM = cut(message, from, d.DLEN);
+    d.PARAM.assign(mid(message, from, d.DLEN));
     return from;
 }
 
 void mandatoryAndOptional(DECODER& d, const std::string& message, const MessageType& t) {
     for (const Fixed& f : t.fixed) {
         if (f.count == 0) break;
-        d.PARAM = cut(message, f.from, f.count);
+        d.PARAM.assign(mid(message, f.from, f.count));
         call(d, f.decode);
     }
     long long next = t.walkFrom;
@@ -284,7 +280,7 @@ void mandatoryAndOptional(DECODER& d, const std::string& message, const MessageT
         return;
     case Tail::Walk:
         d.POS = next;
-        d.CODE = cut(message, d.POS, 2);
+        d.CODE.assign(mid(message, d.POS, 2));
         walk(d, message, t.code);
         return;
     }
@@ -304,7 +300,7 @@ void DEC_SS(DECODER& d, std::string message) {
     d.LENOCT.clear();
     d.PARAM.clear();
 
-    d.FLD[1] = cut(message, 2, 1);
+    d.FLD[1].assign(mid(message, 2, 1));
     if (d.FLD[1] != "5") {
         if (d.optSINGLE() && !d.FLD[1].empty()) {
             d.platform().msgBox(noticeFor(d.FLD[1].front()), BoxStyle::Information, "");
@@ -319,11 +315,11 @@ void DEC_SS(DECODER& d, std::string message) {
     if (len(message) > 9) OPC(d, message);
     if (len(message) > 8) SLS(d, message);
     if (len(message) > 13) {
-        d.PARAM = cut(message, 11, 4);
+        d.PARAM.assign(mid(message, 11, 4));
         CIC(d, d.PARAM);
     }
 
-    d.PARAM = cut(message, 15, 2);
+    d.PARAM.assign(mid(message, 15, 2));
     const MessageType* type = messageType(d.PARAM);
     if (!type) return;
     d.PARAM += pick(d.lang(), type->name);

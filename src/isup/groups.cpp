@@ -70,7 +70,7 @@ void rangeAndStatus(DECODER& d, const std::string& contents, const StatusField& 
     BIN(d, contents);
     const Lang lang = d.lang();
     isup::headerLine(d, kRangeAndStatus, contents);
-    addLine(d, std::string(pick(lang, kRangeLabel)) + octetText(lang, d.BITS, 1));
+    addLine(d, pick(lang, kRangeLabel), octetText(lang, d.BITS, 1));
     const std::string_view legend = pick(lang, status.legend);
     if (!status.present) {
         addLine(d, legend);
@@ -78,7 +78,7 @@ void rangeAndStatus(DECODER& d, const std::string& contents, const StatusField& 
     }
     const long long lines = statusLines(len(d.BITS) - kOctetBits);
     for (long long k = 0; k < lines; ++k)
-        addLine(d, std::string(legend) + octetText(lang, d.BITS, kOctetBits * (k + 1) + 1));
+        addLine(d, legend, octetText(lang, d.BITS, kOctetBits * (k + 1) + 1));
 }
 
 // ---- Circuit group supervision message type indicator -----------------------------------

@@ -1,6 +1,7 @@
 // The lines that open and close an ISUP message: input echo and service information,
 // network indicator, point codes, link selection, circuit identification code, type line
 // and the end of the optional part.
+#include <algorithm>
 #include <string>
 
 #include "isup/decoders.h"
@@ -45,30 +46,26 @@ void subIN(DECODER& d, std::string serviceIndicator) {
     if (d.optINPUT() && d.chkKeep() == 1) d.OUTTEXT.clear();
     const std::string& echo = d.optINPUT() ? d.MSGECHO : d.txtMessage().text;
     addLine(d, "");
-    addLine(d, std::string(pick(d.lang(), {" INPUT MESSAGE:  ", " ВВЕДЕННОЕ СООБЩЕНИЕ:  "})) + echo);
-    std::string line(pick(d.lang(), {" SERVICE INFORMATION: SI=H'", " ИНДИКАТОР СЛУЖБЫ: SI=H'"}));
-    line += serviceIndicator;
-    line += pick(d.lang(), {"   -  ISUP ISDN user part", "   -  ISUP ISDN пользовательская часть"});
-    addLine(d, line);
+    addLine(d, pick(d.lang(), {" INPUT MESSAGE:  ", " ВВЕДЕННОЕ СООБЩЕНИЕ:  "}), echo);
+    addLine(d, pick(d.lang(), {" SERVICE INFORMATION: SI=H'", " ИНДИКАТОР СЛУЖБЫ: SI=H'"}), serviceIndicator,
+            pick(d.lang(), {"   -  ISUP ISDN user part", "   -  ISUP ISDN пользовательская часть"}));
 }
 
 void SSF(DECODER& d, std::string message) {
-    BIN(d, std::string(mid(message, 1, 1)));
-    d.BITS = std::string(left(d.BITS, 2));
-    std::string line(pick(d.lang(), {" NETWORK INDICATOR:  ", " ПОДСЛУЖБА SSF:  "}));
-    line += d.BITS;
-    line += " - ";
-    line += valueText(d.lang(), kNetworkIndicator, d.BITS, FieldStyle{0, {}});
-    addLine(d, line);
+    BIN(d, mid(message, 1, 1));
+    d.BITS.resize(std::min<std::size_t>(d.BITS.size(), 2));
+    d.OUTTEXT += pick(d.lang(), {" NETWORK INDICATOR:  ", " ПОДСЛУЖБА SSF:  "});
+    d.OUTTEXT += d.BITS;
+    d.OUTTEXT += " - ";
+    appendValue(d.OUTTEXT, d.lang(), kNetworkIndicator, d.BITS, FieldStyle{0, {}});
+    d.OUTTEXT += kCrLf;
 }
 
 void DPC(DECODER& d, std::string message) {
     // Bits 14-13 are the low two bits of digit 5; bits 12-9 digit 6; bits 8-1 digits 3-4.
-    std::string line(pick(d.lang(), {" DESTINATION POINT CODE: DPC=H'", " КОД ПУНКТА НАЗНАЧЕНИЯ: DPC=H'"}));
-    line += static_cast<char>('0' + (digitAt(message, 5) & 3));
-    line += mid(message, 6, 1);
-    line += mid(message, 3, 2);
-    addLine(d, line);
+    const char high = static_cast<char>('0' + (digitAt(message, 5) & 3));
+    addLine(d, pick(d.lang(), {" DESTINATION POINT CODE: DPC=H'", " КОД ПУНКТА НАЗНАЧЕНИЯ: DPC=H'"}),
+            std::string_view(&high, 1), mid(message, 6, 1), mid(message, 3, 2));
 }
 
 void OPC(DECODER& d, std::string message) {
@@ -76,18 +73,14 @@ void OPC(DECODER& d, std::string message) {
     // 10-3 digits 7-8, bits 14-11 digit 10.
     const int code = digitAt(message, 10) * 1024 + (digitAt(message, 7) * 16 + digitAt(message, 8)) * 4 +
                      digitAt(message, 5) / 4;
-    std::string line(
-        pick(d.lang(), {" ORIGINATION POINT CODE: OPC=H'", " КОД ИСХОДНОГО ПУНКТА СИГНАЛИЗАЦИИ: OPC=H'"}));
-    line += pointCode(code);
-    addLine(d, line);
+    addLine(d, pick(d.lang(), {" ORIGINATION POINT CODE: OPC=H'", " КОД ИСХОДНОГО ПУНКТА СИГНАЛИЗАЦИИ: OPC=H'"}),
+            pointCode(code));
 }
 
 void SLS(DECODER& d, std::string message) {
-    BIN(d, std::string(mid(message, 9, 1)));
-    std::string line(pick(d.lang(), {" SIGNALLING LINK SELECTION: SLS=", " СЕЛЕКТОР ЗВЕНА СИГНАЛИЗАЦИИ: SLS="}));
-    line += d.BITS;
-    line += pick(d.lang(), {" (in binary code)", " (в двоичном коде)"});
-    addLine(d, line);
+    BIN(d, mid(message, 9, 1));
+    addLine(d, pick(d.lang(), {" SIGNALLING LINK SELECTION: SLS=", " СЕЛЕКТОР ЗВЕНА СИГНАЛИЗАЦИИ: SLS="}), d.BITS,
+            pick(d.lang(), {" (in binary code)", " (в двоичном коде)"}));
 }
 
 void CIC(DECODER& d, std::string digits) {
@@ -95,19 +88,15 @@ void CIC(DECODER& d, std::string digits) {
     // first 7 bits number the E1 trunk, its last 5 bits the channel.
     BIN(d, digits);
     const int code = digitAt(digits, 4) * 256 + digitAt(digits, 1) * 16 + digitAt(digits, 2);
-    std::string line(pick(d.lang(), {" CIRCUIT IDENTIFICATION CODE: CIC=H'", " КОД ИДЕНТИФИКАЦИИ КАНАЛА: CIC=H'"}));
-    line += mid(digits, 3, 2);
-    line += mid(digits, 1, 2);
-    line += pick(d.lang(), {" ( if used E1: trunk # ", " ( если используется E1: номер цифрового потока # "});
-    line += std::to_string(code / 32);
-    line += pick(d.lang(), {", channel # ", ", канал # "});
-    line += std::to_string(code % 32);
-    line += " )";
-    addLine(d, line);
+    addLine(d, pick(d.lang(), {" CIRCUIT IDENTIFICATION CODE: CIC=H'", " КОД ИДЕНТИФИКАЦИИ КАНАЛА: CIC=H'"}),
+            mid(digits, 3, 2), mid(digits, 1, 2),
+            pick(d.lang(), {" ( if used E1: trunk # ", " ( если используется E1: номер цифрового потока # "}),
+            std::to_string(code / 32), pick(d.lang(), {", channel # ", ", канал # "}), std::to_string(code % 32),
+            " )");
 }
 
 void TM(DECODER& d, std::string typeText) {
-    addLine(d, std::string(pick(d.lang(), {" TYPE MESSAGE:  ", " ТИП СООБЩЕНИЯ:  "})) + typeText);
+    addLine(d, pick(d.lang(), {" TYPE MESSAGE:  ", " ТИП СООБЩЕНИЯ:  "}), typeText);
 }
 
 void sub00(DECODER& d, std::string) {

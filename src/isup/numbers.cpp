@@ -380,10 +380,10 @@ void decodeNumber(DECODER& d, const std::string& contents, const NumberParameter
     d.ADRHEX = std::string(mid(contents, n.addressFrom));
     AdrS(d, d.ADRHEX);
     const std::string_view fixed = left(contents, n.fixedDigits);
-    BIN(d, std::string(fixed));
+    BIN(d, fixed);
     isup::headerLine(d, n.parameter, n.header == Header::FixedOctets ? fixed : std::string_view(contents));
     isup::fieldLines(d, n.fields, d.BITS);
-    addLine(d, std::string(pick(d.lang(), n.addressLabel)) + d.ADRES);
+    addLine(d, pick(d.lang(), n.addressLabel), d.ADRES);
 }
 
 }  // namespace

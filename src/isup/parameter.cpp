@@ -14,42 +14,49 @@ bool opens(DECODER& d, const Parameter& p, const std::string& contents) {
 }
 
 void headerLine(DECODER& d, const Parameter& p, std::string_view contents) {
-    std::string line(pick(d.lang(), p.header));
-    line += contents;
-    addLine(d, line);
+    addLine(d, pick(d.lang(), p.header), contents);
 }
 
-std::string fieldValue(Lang lang, const Field& field, std::string_view bits) {
+void appendFieldValue(std::string& out, Lang lang, const Field& field, std::string_view bits) {
     const std::string_view own = fieldBits(bits, field.start, field.width);
     switch (field.shape) {
     case Shape::Raw:
-        return std::string(mid(bits, field.start, field.width));
+        out += mid(bits, field.start, field.width);
+        return;
     case Shape::AbsentIsOther:
-        if (own.empty()) return otherwiseText(lang, own, kStyle, field.other);
+        if (own.empty()) return appendOtherwise(out, lang, own, kStyle, field.other);
         break;
     case Shape::Lettered:
         if (const Row* row = findRow(field.rows, own)) {
-            std::string out(static_cast<std::size_t>(kStyle.blanks), ' ');
+            out.append(static_cast<std::size_t>(kStyle.blanks), ' ');
             out += '(';
             out += field.letters;
             out += '=';
             out += own;
             out += ") ";
             out += pick(lang, row->text);
-            return out;
+            return;
         }
-        return valueText(lang, {}, own, FieldStyle{kStyle.blanks, field.letters});
+        return appendValue(out, lang, {}, own, FieldStyle{kStyle.blanks, field.letters});
     case Shape::Table:
         break;
     }
-    return fieldText(lang, field.rows, own, kStyle, field.other);
+    appendField(out, lang, field.rows, own, kStyle, field.other);
+}
+
+std::string fieldValue(Lang lang, const Field& field, std::string_view bits) {
+    std::string out;
+    appendFieldValue(out, lang, field, bits);
+    return out;
 }
 
 void fieldLines(DECODER& d, std::span<const Field> fields, std::string_view bits) {
     for (const Field& field : fields) {
         const std::string_view label = pick(d.lang(), field.label);
         if (label.empty()) continue;
-        addLine(d, std::string(label) + fieldValue(d.lang(), field, bits));
+        d.OUTTEXT += label;
+        appendFieldValue(d.OUTTEXT, d.lang(), field, bits);
+        d.OUTTEXT += kCrLf;
     }
 }
 

@@ -59,7 +59,8 @@ inline constexpr Row kSimpleSegmentation[] = {
 inline constexpr Field kSimpleSegmentationField = {{"  - Simple segmentation indicator: ", ""}, 6, 1,
                                                    kSimpleSegmentation};
 
-// The value text of `field` in the bit string `bits`.
+// The value text of `field` in the bit string `bits`, appended to `out` or on its own.
+void appendFieldValue(std::string& out, Lang lang, const Field& field, std::string_view bits);
 std::string fieldValue(Lang lang, const Field& field, std::string_view bits);
 
 // One line per field, label and value text, in the chosen language.

@@ -2,6 +2,16 @@
 
 namespace velmora {
 
+namespace {
+// A value text on its own: what `append` puts in an empty line.
+template <typename Append>
+std::string alone(Append append) {
+    std::string out;
+    append(out);
+    return out;
+}
+}  // namespace
+
 const Row* findRow(std::span<const Row> rows, std::string_view bits) {
     if (bits.empty()) return nullptr;
     for (const Row& row : rows)
@@ -9,14 +19,17 @@ const Row* findRow(std::span<const Row> rows, std::string_view bits) {
     return nullptr;
 }
 
-std::string absentText(Lang lang, FieldStyle style) {
-    std::string out(static_cast<std::size_t>(style.blanks), ' ');
+void appendAbsent(std::string& out, Lang lang, FieldStyle style) {
+    out.append(static_cast<std::size_t>(style.blanks), ' ');
     out += pick(lang, kAbsentValue);
-    return out;
 }
 
-std::string unlistedText(Lang lang, std::string_view bits, FieldStyle style) {
-    std::string out(static_cast<std::size_t>(style.blanks), ' ');
+std::string absentText(Lang lang, FieldStyle style) {
+    return alone([&](std::string& out) { appendAbsent(out, lang, style); });
+}
+
+void appendUnlisted(std::string& out, Lang lang, std::string_view bits, FieldStyle style) {
+    out.append(static_cast<std::size_t>(style.blanks), ' ');
     out += '(';
     if (!style.letters.empty()) {
         out += style.letters;
@@ -25,33 +38,52 @@ std::string unlistedText(Lang lang, std::string_view bits, FieldStyle style) {
     out += bits;
     out += ") ";
     out += pick(lang, kUnlistedValue);
-    return out;
+}
+
+std::string unlistedText(Lang lang, std::string_view bits, FieldStyle style) {
+    return alone([&](std::string& out) { appendUnlisted(out, lang, bits, style); });
+}
+
+void appendValue(std::string& out, Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style) {
+    if (bits.empty()) return appendAbsent(out, lang, style);
+    if (const Row* row = findRow(rows, bits)) {
+        out += pick(lang, row->text);
+        return;
+    }
+    appendUnlisted(out, lang, bits, style);
 }
 
 std::string valueText(Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style) {
-    if (bits.empty()) return absentText(lang, style);
-    if (const Row* row = findRow(rows, bits)) return std::string(pick(lang, row->text));
-    return unlistedText(lang, bits, style);
+    return alone([&](std::string& out) { appendValue(out, lang, rows, bits, style); });
+}
+
+void appendOtherwise(std::string& out, Lang lang, std::string_view bits, FieldStyle style, const Otherwise& other) {
+    const Fallback& f = lang == Lang::En ? other.en : other.ru;
+    if (f.text.empty()) return appendUnlisted(out, lang, bits, style);
+    if (f.afterBits) out += bits;
+    out += f.text;
 }
 
 std::string otherwiseText(Lang lang, std::string_view bits, FieldStyle style, const Otherwise& other) {
-    const Fallback& f = lang == Lang::En ? other.en : other.ru;
-    if (f.text.empty()) return unlistedText(lang, bits, style);
-    std::string out = f.afterBits ? std::string(bits) : std::string();
-    out += f.text;
-    return out;
+    return alone([&](std::string& out) { appendOtherwise(out, lang, bits, style, other); });
+}
+
+void appendField(std::string& out, Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style,
+                 const Otherwise& other) {
+    if (bits.empty()) return appendAbsent(out, lang, style);
+    if (const Row* row = findRow(rows, bits)) {
+        const std::string_view text = pick(lang, row->text);
+        if (!text.empty()) {
+            out += text;
+            return;
+        }
+    }
+    appendOtherwise(out, lang, bits, style, other);
 }
 
 std::string fieldText(Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style,
                       const Otherwise& other) {
-    if (bits.empty()) return absentText(lang, style);
-    for (const Row& row : rows) {
-        if (row.bits != bits && row.bits != kAnyValue) continue;
-        const std::string_view text = pick(lang, row.text);
-        if (!text.empty()) return std::string(text);
-        break;
-    }
-    return otherwiseText(lang, bits, style, other);
+    return alone([&](std::string& out) { appendField(out, lang, rows, bits, style, other); });
 }
 
 }  // namespace velmora

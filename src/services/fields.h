@@ -49,12 +49,18 @@ constexpr std::string_view fieldBits(std::string_view bits, long long start, lon
 // The row that `bits` selects, or nullptr. An empty field matches no row.
 const Row* findRow(std::span<const Row> rows, std::string_view bits);
 
+// Each value text below is appended to a line being built (`out`) by appendX(), or
+// returned by X() where a decoder needs it on its own.
+
 // "  field absent" in the decoder's blank style.
+void appendAbsent(std::string& out, Lang lang, FieldStyle style);
 std::string absentText(Lang lang, FieldStyle style);
 // "  (BA=11) value not in the table" in the decoder's blank style.
+void appendUnlisted(std::string& out, Lang lang, std::string_view bits, FieldStyle style);
 std::string unlistedText(Lang lang, std::string_view bits, FieldStyle style);
 
 // The value text of a field: its row's text, or the rule above.
+void appendValue(std::string& out, Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style);
 std::string valueText(Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style);
 
 // Tables whose values without a row print a text of their own, which may differ between
@@ -70,10 +76,13 @@ struct Otherwise {
 };
 
 // The text of a value that has no row, as `other` says for the chosen language.
+void appendOtherwise(std::string& out, Lang lang, std::string_view bits, FieldStyle style, const Otherwise& other);
 std::string otherwiseText(Lang lang, std::string_view bits, FieldStyle style, const Otherwise& other);
 
 // The value text of a field of such a table. A row whose text is empty in the chosen
 // language is no row in that language. Absent bits print absentText(), as everywhere.
+void appendField(std::string& out, Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style,
+                 const Otherwise& other);
 std::string fieldText(Lang lang, std::span<const Row> rows, std::string_view bits, FieldStyle style,
                       const Otherwise& other);
 

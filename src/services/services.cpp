@@ -1,5 +1,7 @@
 #include "services/services.h"
 
+#include <functional>
+
 #include "services/cut.h"
 
 namespace velmora {
@@ -21,40 +23,43 @@ int octetValue(std::string_view bits8) {
     return v;
 }
 
+// Whether the text `v` lies in the buffer of `s` (so writing `s` would change it).
+bool within(std::string_view v, const std::string& s) {
+    const auto* p = v.data();
+    return !v.empty() && !s.empty() && std::less_equal<>()(s.data(), p) && std::less<>()(p, s.data() + s.size());
+}
+
 }  // namespace
 
-void BIN(DECODER& d, std::string hex) {
+void BIN(DECODER& d, std::string_view hex) {
+    if (within(hex, d.BITS)) return BIN(d, std::string(hex));
     d.BITS.clear();
     d.BITS.reserve(hex.size() * 4);
     for (char c : hex) d.BITS += nibbleBits(c);
 }
 
-void dlina(DECODER& d, std::string octet) {
+void dlina(DECODER& d, std::string_view octet) {
     if (octet.size() < 2) return;
-    d.PARAM = octet;
-    BIN(d, std::move(octet));
+    BIN(d, octet);
     d.DLEN = 2LL * octetValue(left(d.BITS, 8));
+    d.PARAM.assign(octet);
 }
 
-void IA5(DECODER& d, std::string hex) {
+void IA5(DECODER& d, std::string_view hex) {
+    if (within(hex, d.IA5TEXT) || within(hex, d.PARAM) || within(hex, d.CODE)) return IA5(d, std::string(hex));
     d.IA5TEXT.clear();
-    d.PARAM = hex;
-    BIN(d, std::move(hex));
+    d.PARAM.assign(hex);
+    BIN(d, hex);
     const long long octets = len(d.PARAM) / 2;
     for (long long k = 0; k < octets; ++k) {
         const std::string_view group = mid(d.BITS, 8 * k + 1, 8);
-        d.CODE = std::string(group);
+        d.CODE.assign(group);
         appendUtf8(d.IA5TEXT, cp1251ToUnicode(static_cast<unsigned char>(octetValue(group))));
     }
 }
 
 void subEND(DECODER& d, std::string) {
     addLine(d, pick(d.lang(), {" END OF PARAMETERS", " КОНЕЦ ПАРАМЕТРОВ"}));
-}
-
-void addLine(DECODER& d, std::string_view line) {
-    d.OUTTEXT += line;
-    d.OUTTEXT += kCrLf;
 }
 
 void MISTAKE(DECODER& d, std::string contents) {

@@ -10,15 +10,15 @@
 namespace velmora {
 
 // BITS = four "0"/"1" characters per hexadecimal digit of `hex`, most significant first.
-void BIN(DECODER& d, std::string hex);
+void BIN(DECODER& d, std::string_view hex);
 
 // DLEN = twice the first octet of `octet`; PARAM = `octet`; BITS = its bits.
 // An argument shorter than two characters changes nothing.
-void dlina(DECODER& d, std::string octet);
+void dlina(DECODER& d, std::string_view octet);
 
 // IA5TEXT = one character per whole octet of `hex`, through Windows-1251;
 // PARAM = `hex`; BITS = its bits; CODE = the bits of the last whole octet.
-void IA5(DECODER& d, std::string hex);
+void IA5(DECODER& d, std::string_view hex);
 
 // Appends " END OF PARAMETERS" / " КОНЕЦ ПАРАМЕТРОВ". The argument is not used.
 void subEND(DECODER& d, std::string x = {});
@@ -27,8 +27,12 @@ void subEND(DECODER& d, std::string x = {});
 // input it also records the message's position in ERRPOS and hides the output window.
 void MISTAKE(DECODER& d, std::string contents);
 
-// Appends one line (the text and CR LF) to OUTTEXT.
-void addLine(DECODER& d, std::string_view line);
+// Appends one line to OUTTEXT: its texts one after another, and CR LF.
+template <typename... Texts>
+void addLine(DECODER& d, const Texts&... texts) {
+    (d.OUTTEXT.append(std::string_view(texts)), ...);
+    d.OUTTEXT += kCrLf;
+}
 
 // The length-fault box, in the chosen language, titled with the element's name,
 // followed by MISTAKE with the contents. The caller then stops the element.

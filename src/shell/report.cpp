@@ -108,12 +108,12 @@ private:
     // Closes the pending message: echo, decode, fault stop, output. False when the
     // run ends here.
     bool closeMessage() {
-        const std::string copy = d_.MSGHEX;
+        const std::string_view message = d_.MSGHEX;
         d_.MSGECHO.clear();
-        const long long nblock = blocksRounded(len(copy));
+        const long long nblock = blocksRounded(len(message));
         for (long long k = 0; k <= nblock; ++k) {
             d_.MSGECHO += ' ';
-            d_.MSGECHO += mid(copy, 16 * k + 1, 16);
+            d_.MSGECHO += mid(message, 16 * k + 1, 16);
         }
 
         // With "Keep data" each message's text starts afresh; a message that adds
