@@ -1,6 +1,8 @@
 #include "services/text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace velmora {
 
@@ -55,6 +57,19 @@ constexpr std::array<char16_t, 128> kCp1251High = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
+// The number of ASCII bytes from `i` on, counted eight at a time (a report is mostly
+// ASCII); at least the bytes before the first that is not, possibly fewer.
+std::size_t asciiRun(std::string_view s, std::size_t i) {
+    const std::size_t from = i;
+    while (i + 8 <= s.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0) break;
+        i += 8;
+    }
+    return i - from;
+}
+
 }  // namespace
 
 std::size_t nonAsciiCharBytes(std::string_view utf8, std::size_t i) {
@@ -64,7 +79,16 @@ std::size_t nonAsciiCharBytes(std::string_view utf8, std::size_t i) {
 
 std::size_t charCount(std::string_view utf8) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++n) i += charBytes(utf8, i);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t ascii = asciiRun(utf8, i);
+        if (ascii > 0) {
+            n += ascii;
+            i += ascii;
+            continue;
+        }
+        i += charBytes(utf8, i);
+        ++n;
+    }
     return n;
 }
 
@@ -112,6 +136,10 @@ std::string toUtf8(std::u32string_view text) {
 
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t ascii = asciiRun(bytes, i); ascii > 0) {
+            i += ascii;
+            continue;
+        }
         const std::size_t len = sequenceLength(bytes, i);
         if (len == 0) return false;
         i += len;

@@ -1,5 +1,6 @@
 #include "shell/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,8 +19,16 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::str
     errno = 0;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) return failure(errno);
-    bytes.resize(maxBytes + 1);
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+    // Read in pieces: one byte more than the limit tells that the file holds more.
+    std::size_t got = 0;
+    char piece[64 * 1024];
+    while (got <= maxBytes) {
+        const std::size_t want = std::min(sizeof piece, maxBytes + 1 - got);
+        const std::size_t n = std::fread(piece, 1, want, f);
+        bytes.append(piece, n);
+        got += n;
+        if (n < want) break;
+    }
     const bool bad = std::ferror(f) != 0;
     const int err = errno;
     std::fclose(f);

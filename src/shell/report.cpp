@@ -83,23 +83,26 @@ private:
 
     // The word step over the 16-character word from b_ to `to`. False when the run ends.
     bool ROUND(std::size_t to) {
-        while (b_ < to) {
-            const std::size_t bytes = charBytes(text_, b_);
-            const char c = upper(text_[b_]);
-            if (bytes == 1 && isHexDigit(c)) {
-                if (d_.MSGHEX.empty()) d_.MSGFIRST = bChar_ + 1;
-                d_.MSGLAST = bChar_ + 1;
-                d_.MSGHEX += c;
-                step();
-                continue;
-            }
-            // The rest of the word is dropped.
-            while (b_ < to) step();
-            // A message is closed at such a character only when it holds at least
-            // two octets; fewer digits stay pending for the next message.
-            if (len(d_.MSGHEX) > 3) return closeMessage();
-            return true;
+        // Its hexadecimal digits up to the first other character (a byte of a character
+        // beyond ASCII is never a digit), taken in upper case.
+        std::size_t digits = b_;
+        while (digits < to && isHexDigit(upper(text_[digits]))) ++digits;
+        if (digits > b_) {
+            const std::size_t n = digits - b_;
+            if (d_.MSGHEX.empty()) d_.MSGFIRST = bChar_ + 1;
+            d_.MSGLAST = bChar_ + static_cast<long long>(n);
+            const std::size_t at = d_.MSGHEX.size();
+            d_.MSGHEX.append(text_, b_, n);
+            for (std::size_t k = at; k < d_.MSGHEX.size(); ++k) d_.MSGHEX[k] = upper(d_.MSGHEX[k]);
+            b_ = digits;
+            bChar_ += static_cast<long long>(n);
         }
+        if (b_ == to) return true;
+        // The rest of the word is dropped.
+        while (b_ < to) step();
+        // A message is closed at such a character only when it holds at least
+        // two octets; fewer digits stay pending for the next message.
+        if (len(d_.MSGHEX) > 3) return closeMessage();
         return true;
     }
 
