@@ -24,10 +24,10 @@ constexpr Text kDiagnosticLabel = {" - Diagnostic(s): ", " - Диагности�
 constexpr std::string_view kNotDss1 = " - не принадлежит DSS1";
 
 // Coding standard: one text in each language worded otherwise.
-constexpr Row kCodingOverridden[] = {
+constexpr auto kCodingOverridden = table({
     {"01", {" (01) reserved for other international standards", ""}},
     {"11", {"", " (11) специфический стандарт для идентифицированного определения места"}},
-};
+});
 constexpr cause::Edits kCodingEdits{{}, {}, kCodingOverridden};
 
 // Cause values: fourteen causes this element does not have, one it adds, and texts
@@ -36,10 +36,10 @@ constexpr std::string_view kCauseLeftOut[] = {
     "0000100", "0000101", "0001000", "0001001", "0010100", "0100111", "0101000",  // 4 5 8 9 20 39 40
     "0101110", "0110101", "0110111", "0111110", "1010111", "1100111", "1101110",  // 46 53 55 62 87 103 110
 };
-constexpr Row kCauseAdded[] = {
+constexpr auto kCauseAdded = table({
     {"1011001", {"89 - Called user not member of CUG", "89 - вызываемый пользователь не является членом ЗГП"}},
-};
-constexpr Row kCauseOverridden[] = {
+});
+constexpr auto kCauseOverridden = table({
     {"0000111", {"7 - Call awarded and being delivered in an established chanel", ""}},
     {"0010001", {"", "17 - пользователь занят"}},
     {"0010011", {"", "19 - пользователь не отвечает"}},
@@ -48,7 +48,7 @@ constexpr Row kCauseOverridden[] = {
     {"1011000", {"88 - Non-existent closed user group", ""}},
     {"1011010", {"90 - Called user belongs to CUG", "90 - вызываемый пользователь принадлежит ЗГП"}},
     {"1100011", {"99 - Information element non-existent or not implemented", ""}},
-};
+});
 constexpr cause::Edits kCauseEdits{kCauseLeftOut, kCauseAdded, kCauseOverridden};
 
 // English diagnostic names: ten causes without one, one added, seven worded otherwise.
@@ -56,10 +56,10 @@ constexpr std::string_view kDiagnosticLeftOutEn[] = {
     "0000001", "0000011", "0010000", "0010001", "0110001",  // 1 3 16 17 49
     "0111001", "0111010", "1000001", "1100111", "1101000",  // 57 58 65 103 104
 };
-constexpr Row kDiagnosticAddedEn[] = {
+constexpr auto kDiagnosticAddedEn = table({
     {"1011000", {" Incompatible parameter", ""}},  // 88
-};
-constexpr Row kDiagnosticOverriddenEn[] = {
+});
+constexpr auto kDiagnosticOverriddenEn = table({
     {"0010101", {" User supplied diagnostic", ""}},                   // 21
     {"0010110", {" New destination", ""}},                            // 22
     {"0011101", {" Facility identification", ""}},                    // 29
@@ -67,11 +67,11 @@ constexpr Row kDiagnosticOverriddenEn[] = {
     {"1000101", {" Facility identification", ""}},                    // 69
     {"1100000", {" Information element identifier(s)", ""}},          // 96
     {"1100011", {" Information element identifier(s)", ""}},          // 99
-};
+});
 constexpr cause::Edits kDiagnosticEditsEn{kDiagnosticLeftOutEn, kDiagnosticAddedEn, kDiagnosticOverriddenEn};
 
 // Russian diagnostic names: the same causes, every name with a capital letter.
-constexpr Row kDiagnosticOverriddenRu[] = {
+constexpr auto kDiagnosticOverriddenRu = table({
     {"0000001", {"", " Перегрузка рабочих условий"}},                             // 1
     {"0000010", {"", " Тождественность транзитной сети"}},                         // 2
     {"0000011", {"", " Перегрузка рабочих условий"}},                             // 3
@@ -99,16 +99,16 @@ constexpr Row kDiagnosticOverriddenRu[] = {
     {"1100110", {"", " Номер таймера"}},                                          // 102
     {"1100111", {"", " Наименование параметра(ов)"}},                             // 103
     {"1101000", {"", " Наименование параметра(ов), наименования сообщения"}},     // 104
-};
+});
 constexpr cause::Edits kDiagnosticEditsRu{{}, {}, kDiagnosticOverriddenRu};
 
 // Recommendation (octet 3a, English only).
-constexpr Row kRecommendation[] = {
+constexpr auto kRecommendation = table({
     {"0000000", {" (0000000) Q.931", ""}},
     {"0000011", {" (0000011) X.21", ""}},
     {"0000100", {" (0000100) X.25", ""}},
     {kAnyValue, {" reserved", ""}},
-};
+});
 
 }  // namespace
 

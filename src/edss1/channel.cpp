@@ -24,29 +24,29 @@ constexpr Text kChannelTypeLabel = {" - Channel type/map element type: ", " - Т
 constexpr Text kChannelNumberLabel = {" - Channel number (in binary. See Recommendation I.431): ",
                                       " - Номер канала (в двоичном коде. Смотри Рекомендацию I.431): "};
 
-constexpr Row kInterfacePresent[] = {
+constexpr auto kInterfacePresent = table({
     {"0", {" (0) interface implicity identified", " (0) неявно идентифицированный интерфейс"}},
     {"1", {" (1) interface explicity identified in one or more octets beginning with octet 3.1",
            " (1) неявно идентифицированный интерфейс в одном или более октетах, начинающихся с октета 3.1"}},
-};
+});
 
-constexpr Row kInterfaceType[] = {
+constexpr auto kInterfaceType = table({
     {"0", {" (0) basic interface", " (0) базовый доступ"}},
     {"1", {" (1) other interface: e.g. primary rate", " (1) первичный доступ"}},
-};
+});
 
-constexpr Row kExclusive[] = {
+constexpr auto kExclusive = table({
     {"0", {" (0) indicated channel is preffered", " (0) предпочтение указанному каналу"}},
     {"1", {" (1) exclusive: only the indicated channel is acceptable",
            " (1) исключительность: приемлем только выбранный канал"}},
-};
+});
 
-constexpr Row kDChannel[] = {
+constexpr auto kDChannel = table({
     {"0", {" (0) the channel identified is not the D-channel", " (0) идентифицированный канал - не D-канал"}},
     {"1", {" (1) the channel identified is the D-channel", " (1) идентифицированный канал - D-канал"}},
-};
+});
 
-constexpr Row kSelection[] = {
+constexpr auto kSelection = table({
     {"00", {" (00) basic interface - no channel, other interfaces - no channel",
             " (00) базовый интерфейс  - никакой канал, другие интерфейсы - никакой канал"}},
     {"01", {" (01) basic interface - B1 channel, other interfaces - as indicated in following octet",
@@ -55,22 +55,22 @@ constexpr Row kSelection[] = {
             " (10) базовый интерфейс - B2 канал, другие интерфейсы - зарезервированный"}},
     {"11", {" (11) basic interface - any channel, other interfaces - any channel",
             " (11) базовый интерфейс - любой канал, другие интерфейсы - любой канал"}},
-};
+});
 
-constexpr Row kNumberMap[] = {
+constexpr auto kNumberMap = table({
     {"0", {" (0) channel is indicated by the number in the folowing octet",
            " (0) канал обозначен номером в следующем октете"}},
     {"1", {" (1) channel is indicated by the slot map (Map) in the folowing octet(s)",
            " (1) канал обозначен таблицей в следующих октетах"}},
-};
+});
 
-constexpr Row kChannelType[] = {
+constexpr auto kChannelType = table({
     {"0011", {" (0011) B-channel units", " (0011) блоки B-канала"}},
     {"0110", {" (0110) H0-channel units", " (0110) блоки H0-канала"}},
     {"1000", {" (1000) H11-channel units", " (1000) блоки H11-канала"}},
     {"1001", {" (1001) H12-channel units", " (1001) блоки H12-канала"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
+});
 
 // The position in BITS of bit 8 of octet `n` of the contents (1 = octet 3).
 constexpr long long octetAt(long long n) { return 8 * (n - 1) + 1; }

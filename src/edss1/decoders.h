@@ -75,14 +75,14 @@ std::string bitsText(const DECODER& d, long long pos, long long width);
 bool octetEnds(DECODER& d, long long pos, Text name, Text prompt);
 
 // Coding standard of the EDSS1 elements (octet 3.2 of channel identification, call state).
-inline constexpr Row kCodingStandard[] = {
+inline constexpr auto kCodingStandard = table({
     {"00", {" (00) CCITT standardized coding as described below", " (00) кодирование стандартизированное CCITT"}},
     {"01", {" (01) reserved for other international standards",
             " (01) зарезервированный для других международных стандартов"}},
     {"10", {" (10) national standard", " (10) национальный стандарт"}},
     {"11", {" (11) standard defined for the network (either public or private) present on the network side of the interface",
             " (11) стандарт, определенный для сети (или общий или частный), представленный на сетевой стороне интерфейса"}},
-};
+});
 
 }  // namespace edss1
 }  // namespace velmora

@@ -150,12 +150,12 @@ void PROTOCOL(DECODER& d) {
 }
 
 // Who originated the call reference: bit 8 of its first octet.
-constexpr Row kCallReferenceFlag[] = {
+constexpr auto kCallReferenceFlag = table({
     {"0", {" - the message is sent from the side that originates the call reference",
            " - метка назначена исходящей стороной звена данных"}},
     {"1", {" - the message is sent to the side that originates the call reference",
            " - метка назначена удаленной стороной звена данных"}},
-};
+});
 
 constexpr Text kCallReferenceLabel = {" CALL REFERENCE: ", " МЕТКА СОЕДИНЕНИЯ: "};
 

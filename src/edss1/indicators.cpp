@@ -37,37 +37,37 @@ constexpr Text kComponentLabel = {
     "Abstract Syntax Notation 1): "};
 
 // Service discriminator (bits 5-1 of octet 3).
-constexpr Row kServiceDiscriminator[] = {
+constexpr auto kServiceDiscriminator = table({
     {"10001", {" (10001) supplementary service applications", " (10001) дополнительные сервисные прикладные программы"}},
     {kAnyValue, {" reserved", " зарезервирован"}},
-};
+});
 
 // Class of the component's tag (bits 8-7 of octet 4).
-constexpr Row kClass[] = {
+constexpr auto kClass = table({
     {"10", {" (10) context-specific", " (10) контекстно-специфический"}},
     {kAnyValue, {" reserved", " зарезервирован"}},
-};
+});
 
 // Form (bit 6 of octet 4).
-constexpr Row kForm[] = {
+constexpr auto kForm = table({
     {"1", {" (1) constructor", " (1) конструктор"}},
     {"0", {" (0) reserved", " (0) зарезервирована"}},
-};
+});
 
 // Component tag (bits 5-1 of octet 4).
-constexpr Row kComponentTag[] = {
+constexpr auto kComponentTag = table({
     {"00001", {" (00001) invoke", " (00001) активизация"}},
     {"00010", {" (00010) return result", " (00010) возвращение результата"}},
     {"00011", {" (00011) return error", " (00011) ошибка возврата"}},
     {"00100", {" (00100) reject", " (00100) отклонена"}},
     {kAnyValue, {" reserved", " зарезервирована"}},
-};
+});
 
 // Length format (bit 8 of octet 5).
-constexpr Row kLengthFormat[] = {
+constexpr auto kLengthFormat = table({
     {"0", {" (0) lenght of the component lenght field is on octet", " (0) размер компонента длины поля включен в октет"}},
     {"1", {" (1) reserved", " (1) зарезервирована"}},
-};
+});
 
 // ---- Progress indicator.
 
@@ -76,24 +76,24 @@ constexpr Text kLocationLabel = {" - Location: ", " - Определение м�
 constexpr Text kDescriptionLabel = {" - Progress description: ", " - Описание изменения: "};
 
 // The coding standard words the Russian text of 01 otherwise.
-constexpr Row kProgressCodingRu[] = {
+constexpr auto kProgressCodingRu = table({
     {"01", {"", " (01) зарезервирован для других международных стандартов"}},
-};
+});
 constexpr auto kProgressCoding = patched(edss1::kCodingStandard, kProgressCodingRu);
 
 // Location: the cause's locations without the transit network, three Russian texts
 // worded otherwise, and its own text for values without a row.
 constexpr std::string_view kLocationLeftOut[] = {"0011"};
-constexpr Row kLocationOverridden[] = {
+constexpr auto kLocationOverridden = table({
     {"0001", {"", " (0001) закрытая сеть, обслуживающая локального пользователя"}},
     {"0101", {"", " (0101) закрытая сеть, обслуживающая удаленного пользователя"}},
     {"1010", {"", " (1010) сеть вне пункта взаимодействия"}},
-};
+});
 constexpr cause::Edits kLocationEdits{kLocationLeftOut, {}, kLocationOverridden};
 constexpr Otherwise kLocationOther = {{" reserved"}, {" зарезервировано"}};
 
 // Progress description (bits 7-1 of octet 4).
-constexpr Row kProgressDescription[] = {
+constexpr auto kProgressDescription = table({
     {"0000001", {" (0000001) №1 - Call is not end-to-end ISDN: futher progress information may be available in-band",
                  " (0000001) №1 - Соединение проходит не только через ISDN"}},
     {"0000010", {" (0000010) №2 - Destination address is non-ISDN",
@@ -104,27 +104,27 @@ constexpr Row kProgressDescription[] = {
     {"0001000", {" (0001000) №8 - In-band information or appropriate pattern now available",
                  " (0001000) №8 - по В-каналу возможна передача акустических сигналов"}},
     {kAnyValue, {" reserved", " зарезервировано"}},
-};
+});
 
 // ---- Notification indicator: its values without a row say "reserved" in both languages.
 
 constexpr Text kNotificationLabel = {" - Notification description: ", " - Описание сообщения: "};
 
-constexpr Row kNotificationDescription[] = {
+constexpr auto kNotificationDescription = table({
     {"0000000", {" (0000000) user suspended", " (0000000) пользователь приостановил"}},
     {"0000001", {" (0000001) user resumed", " (0000001) пользователь продолжил"}},
     {"0000010", {" (0000010) bearer service change", " (0000010) изменяется служба предъявителя"}},
     {kAnyValue, {" reserved", " reserved"}},
-};
+});
 
 // ---- Restart indicator.
 
-constexpr Row kRestartClass[] = {
+constexpr auto kRestartClass = table({
     {"000", {" (000) indicated channels", " (000) обозначенные каналы"}},
     {"110", {" (110) single interface", " (110) одиночный интерфейс"}},
     {"111", {" (111) all interfaces", " (111) все интерфейсы"}},
     {kAnyValue, {" reserved", " зарезервированный"}},
-};
+});
 
 // ---- Date/time: year, month, day, hour and minute, one octet each, in binary.
 

@@ -31,20 +31,20 @@ constexpr Text kDefaultLine = {" NETWORK SPECIFIC FACILITY: default provided - 0
                                " УСЛУГИ СПЕЦИФИЧНОЙ СЕТИ: обеспечиваются по умолчанию - 0000 0000"};
 
 // Type of network identification (bits 7-5).
-constexpr Row kNetworkType[] = {
+constexpr auto kNetworkType = table({
     {"000", {" (000) user specified", " (000) определяются пользователем"}},
     {"010", {" (010) national network identification", " (010) идентифицируются национальной сетью"}},
     {"011", {" (011) international network identification", " (011) идентифицируются международной сетью"}},
     {kAnyValue, {" reserved", " зарезервирован"}},
-};
+});
 
 // Network identification plan (bits 4-1).
-constexpr Row kNetworkPlan[] = {
+constexpr auto kNetworkPlan = table({
     {"0000", {" (0000) unknown", " (0000) неизвестен"}},
     {"0001", {" (0001) Carrier Identification Code", " (0001) Код Идентификации Несущей"}},
     {"0011", {" (0011) data network identification code", " (0011) код идентификации сети передачи данных"}},
     {kAnyValue, {" reserved", " зарезервирован"}},
-};
+});
 
 // Type and plan of the octet whose bit 7 stands at `pos` of BITS.
 void addTypeAndPlan(DECODER& d, Text typeLabel, long long pos) {

@@ -30,7 +30,7 @@ constexpr Text kOddEvenLabel = {" - Odd/even indicator: ", " - Индикато�
 constexpr Text kSubaddressInfoLabel = {" - Subaddress information: ", " - Информация подадресации: "};
 
 // Type of number (bits 7-5 of octet 3); the Russian texts are the called party number's.
-constexpr Row kTypeOfNumber[] = {
+constexpr auto kTypeOfNumber = table({
     {"000", {" (000) unknown", " (000) неизвестен"}},
     {"001", {" (001) international number", " (001) международный номер"}},
     {"010", {" (010) national number", " (010) национальный номер"}},
@@ -39,10 +39,10 @@ constexpr Row kTypeOfNumber[] = {
     {"110", {" (110) abbreviated number", " (110) сокращенный номер"}},
     {"111", {" (111) reserved for extension", " (111) резервирован для расширения"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
+});
 
 // Numbering plan identification (bits 4-1 of octet 3); Russian as for the type.
-constexpr Row kNumberingPlan[] = {
+constexpr auto kNumberingPlan = table({
     {"0000", {" (0000) unknown", " (0000) неизвестен"}},
     {"0001", {" (0001) ISDN/Telephony numbering plan (CCITT Recommendation E.164/E.163)",
               " (0001) план нумерации ISDN/Телефония (CCITT Рекомендация E.164/E.163)"}},
@@ -54,49 +54,49 @@ constexpr Row kNumberingPlan[] = {
     {"1001", {" (1001) private numbering plan", " (1001) план нумерации закрытый"}},
     {"1111", {" (1111) reserved for extension", " (1111) резервирован для расширения"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
+});
 
 // The calling party number words "reserved" otherwise in Russian.
-constexpr Row kTypeOfNumberCallingRu[] = {
+constexpr auto kTypeOfNumberCallingRu = table({
     {"111", {"", " (111) зарезервированный для расширения"}},
     {kAnyValue, {"", " зарезервированный"}},
-};
-constexpr Row kNumberingPlanCallingRu[] = {
+});
+constexpr auto kNumberingPlanCallingRu = table({
     {"1111", {"", " (1111) зарезервированный для расширения"}},
     {kAnyValue, {"", " зарезервированный"}},
-};
+});
 
 constexpr auto kCallingTypeOfNumber = patched(kTypeOfNumber, kTypeOfNumberCallingRu);
 constexpr auto kCallingNumberingPlan = patched(kNumberingPlan, kNumberingPlanCallingRu);
 
 // Presentation indicator (bits 7-6 of octet 3a).
-constexpr Row kPresentation[] = {
+constexpr auto kPresentation = table({
     {"00", {" (00) presentation allowed", " (00) предоставление разрешается"}},
     {"01", {" (01) presentation restricted", " (01) предоставление ограничено"}},
     {"10", {" (10) number not available due to interworking", " (10) номер недоступен для взаимодействия"}},
     {"11", {" (11) reserved", " (11) зарезервированный"}},
-};
+});
 
 // Screening indicator (bits 2-1 of octet 3a).
-constexpr Row kScreening[] = {
+constexpr auto kScreening = table({
     {"00", {" (00) user-provided, not screened", " (00) дан пользователем, не отображен"}},
     {"01", {" (01) user-provided, verified and passed", " (01) дан пользователем, проверен, передан"}},
     {"10", {" (10) user-provided, verified and failed", " (10) дан пользователем, проверить не удалось"}},
     {"11", {" (11) network provided", " (11) дан сетью"}},
-};
+});
 
 // Type of subaddress (bits 7-5 of octet 3).
-constexpr Row kSubaddressType[] = {
+constexpr auto kSubaddressType = table({
     {"000", {" (000) NSAP (X.213/ISO 8348 AD2)", " (000) NSAP (X.213/ISO 8348 AD2)"}},
     {"010", {" (010) user specified", " (010) определяемый пользователем"}},
     {kAnyValue, {" reserved", " зарезервированный"}},
-};
+});
 
 // Odd/even indicator (bit 4 of octet 3).
-constexpr Row kOddEven[] = {
+constexpr auto kOddEven = table({
     {"0", {" (0) even number or address signals", " (0) четное число адресных сигналов"}},
     {"1", {" (1) odd number or address signals", " (1) нечетное число адресных сигналов"}},
-};
+});
 
 // The authority and format identifier of IA5 characters, octet 4 of a subaddress.
 constexpr std::string_view kIa5Format = "50";

@@ -54,20 +54,20 @@ constexpr Text kCongestionLevel = {"CONGESTION LEVEL", "УРОВЕНЬ ПЕРЕ�
 constexpr Text kCallState = {"CALL STATE", "СОСТОЯНИЕ ВЫЗОВА"};
 
 // Congestion level: the second hexadecimal digit of the octet.
-constexpr Row kCongestion[] = {
+constexpr auto kCongestion = table({
     {"0", {" (0000) receiver ready", " (0000) приемник готов"}},
     {"F", {" (1111) receiver not ready", " (1111) приемник не готов"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
+});
 
 // The call state's coding standard words the Russian text of 11 otherwise.
-constexpr Row kCallStateCodingRu[] = {
+constexpr auto kCallStateCodingRu = table({
     {"11", {"", " (11) стандарт, определенный для сети (или общей или частной), представленный на сетевой стороне интерфейса"}},
-};
+});
 constexpr auto kCallStateCoding = patched(edss1::kCodingStandard, kCallStateCodingRu);
 
 // Call state value (bits 6-1).
-constexpr Row kCallStateValue[] = {
+constexpr auto kCallStateValue = table({
     {"000000", {" (000000) user state U0 - Null, network state - N0 - Null",
                 " (000000) состояние пользователя U0 - Пустой указатель, состояние сети - N0 - Пустой указатель"}},
     {"000001", {" (000001) user state U1 - Call Initiated, network state - N1 - Call Initiated",
@@ -102,15 +102,15 @@ constexpr Row kCallStateValue[] = {
     {"011001", {" (011001) user state U25 - Overlap Received, network state - N25 - Overlap Received",
                 " (011001) состояние пользователя U25 - Перекрытие Получено, состояние сети - N25 - Перекрытие Получено"}},
     {kAnyValue, {" reserved", " зарезервированный"}},
-};
+});
 
 // Global interface state (the same bits 6-1).
-constexpr Row kGlobalState[] = {
+constexpr auto kGlobalState = table({
     {"000000", {" (000000) REST 0 - Null", " (000000) РЕСТ 0 - Пустой указатель"}},
     {"111101", {" (111101) REST 1 - Restart Request", " (111101) РЕСТ 1 - Запрос Рестарта"}},
     {"111110", {" (111110) REST 2 - Restart", " (111110) РЕСТ 2 - Рестарт"}},
     {kAnyValue, {" reserved", " зарезервированный"}},
-};
+});
 
 constexpr Text kCodingLabel = {" - Coding standard: ", " - Стандарт кодирования: "};
 constexpr Text kStateLabel = {

@@ -56,7 +56,7 @@ void hexElement(DECODER& d, const HexElement& element, std::string contents) {
 constexpr Text kSignal = {"SIGNAL", "СИГНАЛ"};
 constexpr Text kSignalLabel = {" - Signal value: ", " - Величина сигнала: "};
 
-constexpr Row kSignalValue[] = {
+constexpr auto kSignalValue = table({
     {"00000000", {" (00000000) dial tone on", " (00000000) сигнал готовности включен"}},
     {"00000001", {" (00000001) ring back tone on", " (00000001) сигнал контроля посылки вызова включен"}},
     {"00000010", {" (00000010) intercept tone on", " (00000010) сигнал перехвата включен"}},
@@ -78,7 +78,7 @@ constexpr Row kSignalValue[] = {
     {"01000111", {" (01000111) alerting on - pattern 7", " (01000111) передача вызывного сигнала включена - модель 7"}},
     {"01001111", {" (01001111) alerting off", " (01001111) передача вызывного сигнала выключена"}},
     {kAnyValue, {" reserved", " резервирована"}},
-};
+});
 
 // ---- User-user: the contents of user-to-user information with a header of its own,
 // the discriminator's Russian texts worded otherwise, and no character line.
@@ -87,14 +87,14 @@ constexpr Text kUserUser = {"USER - USER", "ПОЛЬЗОВАТЕЛЬ - ПОЛЬ�
 constexpr Text kDiscriminatorLabel = {" - Protocol discriminator: ", " - Дискриминатор протокола: "};
 constexpr Text kInformationLabel = {" - User information: H'", " - Информация пользователя: H'"};
 
-constexpr Row kUserUserDiscriminatorRu[] = {
+constexpr auto kUserUserDiscriminatorRu = table({
     {"00", {"", " (00000000) протокол, определенный пользователем"}},
     {"03", {"", " (00000011) резервирован для функции сходимости сопровождения системы"}},
     {"04", {"", " (00000100) характеристики IA5"}},
     {"07", {"", " (00000111) скорость адаптации CCITT Recommendation V.120"}},
     {"08", {"", " (00001000) сообщения управления вызова пользователь-сеть Q.931 (I.451)"}},
     {kAnyValue, {"", " зарезервирован"}},
-};
+});
 constexpr auto kUserUserDiscriminator = patched(user_to_user::kDiscriminator, kUserUserDiscriminatorRu);
 
 // ---- Segmented message: the first segment indicator (bit 8 of octet 3) and the type of
@@ -105,13 +105,13 @@ constexpr Text kFirstSegmentLabel = {" - First segment indicator: ", " - Пер�
 constexpr Text kSegmentedTypeLabel = {" - Segmented message type: ", " - Тип сегментированного сообщения: "};
 constexpr Text kUnknownType = {" An unknown message type.", " Неизвестный тип сообщения."};
 
-constexpr Row kFirstSegment[] = {
+constexpr auto kFirstSegment = table({
     {"0", {" (0) subsequent segment to first segment", " (0) последующий сегмент от первого сегмента"}},
     {"1", {" (1) first segment of segmented message", " (1) первый сегмент сегментированного сообщения"}},
-};
+});
 
 // The message types a segment may belong to: every type of the frame's table.
-constexpr Row kSegmentedType[] = {
+constexpr auto kSegmentedType = table({
     {"00000001", {" (00000001) - ALERTING", " (00000001) - ПЕРЕДАЧА ВЫЗЫВНОГО СИГНАЛА"}},
     {"00000010", {" (00000010) - CALL PROCEEDING", " (00000010) - УСТАНОВЛЕНИЕ СОЕДИНЕНИЯ"}},
     {"00000111", {" (00000111) - CONNECT", " (00000111) - СОЕДИНЕНИЕ"}},
@@ -138,7 +138,7 @@ constexpr Row kSegmentedType[] = {
     {"01101110", {" (01101110) - NOTIFY", " (01101110) - СООБЩЕНИЕ"}},
     {"01111101", {" (01111101) - STATUS", " (01111101) - СТАТУС"}},
     {"01110101", {" (01110101) - STATUS ENQUIRY", " (01110101) - ЗАПРОС СТАТУСА"}},
-};
+});
 
 }  // namespace
 

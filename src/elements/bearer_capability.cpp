@@ -18,16 +18,16 @@ constexpr Text kLayer3IdLabel = {" - Layer 3 identificator: ", " - Иденти�
 constexpr Text kLayer3ProtocolLabel = {" - User information layer 3 protocol: ",
                                        " - Протокол обработки информации пользователя, уровень 3: "};
 
-constexpr Row kLayer2Protocol[] = {
+constexpr auto kLayer2Protocol = table({
     {"00010", {" (00010) Recommendation Q.921(I.441)", " (00010) Рекомендация Q.921(I.441)"}},
     {"00110", {" (00110) Recommendation X.25, link level", " (00110) Рекомендация X.25, уровень звена передачи данных"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kLayer3Protocol[] = {
+});
+constexpr auto kLayer3Protocol = table({
     {"00010", {" (00010) Recommendation Q.931(I.451)", " (00010) Рекомендация Q.931(I.451)"}},
     {"00110", {" (00110) Recommendation X.25, packet layer", " (00110) Рекомендация X.25, пакетный уровень"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
+});
 
 constexpr Text kFault4 = {octet::kEn4, octet::kRuOctet4};
 constexpr Text kFault6 = {octet::kEn6, octet::kRu6};

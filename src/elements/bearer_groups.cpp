@@ -23,20 +23,20 @@ constexpr Text kRateBackLabel = {" - Information transfer rate (destination to o
 // The tables hold the bearer capability's texts; the low layer compatibility's differ
 // in the rows of its patches (and the bearer capability's octet 4b in its own).
 
-constexpr Row kCodingStandard[] = {
+constexpr auto kCodingStandard = table({
     {"00", {" (00) CCITT standardized coding as described below", " (00) стандарт CCITT"}},
     {"01", {" (01) reserved for other international standards", " (01) стандарт IOS/IEC"}},
     {"10", {" (10)national standard", " (10) национальный стандарт"}},
     {"11", {" (11) standard defined for the network (either public or private) present on the network side of the interface",
             " (11) специальный сетевой стандарт (определяемый для коммутационного поля)"}},
-};
-constexpr Row kCodingStandardLowLayer[] = {
+});
+constexpr auto kCodingStandardLowLayer = table({
     {"00", {"", " (00) кодирование стандартизированное CCITT"}},
     {"01", {"", " (01) зарезервированный для других международных стандартов"}},
     {"10", {" (10) national standard", ""}},
-};
+});
 
-constexpr Row kCapability[] = {
+constexpr auto kCapability = table({
     {"00000", {" (00000) speech", " (00000) речь"}},
     {"01000", {" (01000) unrestricted digital information", " (01000) неограниченная цифровая информация"}},
     {"01001", {" (01001) restricted digital information", " (01001) ограниченная цифровая информация"}},
@@ -44,20 +44,20 @@ constexpr Row kCapability[] = {
     {"10001", {" (10001) 7 kHz audio", " (10001) аудио в полосе 7 кГц"}},
     {"11000", {" (11000) video", " (11000) видео"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kCapabilityLowLayer[] = {
+});
+constexpr auto kCapabilityLowLayer = table({
     {"10000", {"", " (10000) 3.1 кГц аудио"}},
     {"10001", {"", " (10001) 7 кГц аудио"}},
     {kAnyValue, {"", " резервирована"}},
-};
+});
 
-constexpr Row kTransferMode[] = {
+constexpr auto kTransferMode = table({
     {"00", {" (00) circuit mode", " (00) канальный режим"}},
     {"10", {" (10) packet mode", " (10) пакетный режим"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
+});
 
-constexpr Row kRate[] = {
+constexpr auto kRate = table({
     {"00000", {" (00000) this code shall be used for packet-mode calls", " (00000) пакетный режим"}},
     {"10000", {" (10000) 64 kbits/s (circuit mode)", " (10000) канальный режим 64 кБит/с"}},
     {"10001", {" (10001) 2x64 kbits/s (circuit mode)", " (10001) канальный режим 2x64 кБит/с"}},
@@ -65,8 +65,8 @@ constexpr Row kRate[] = {
     {"10101", {" (10101) 1536 kbits/s (circuit mode)", " (10101) канальный режим 1536 кБит/с"}},
     {"10111", {" (10111) 1920 kbits/s (circuit mode)", " (10111) канальный режим 1920 кБит/с"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kRateLowLayer[] = {
+});
+constexpr auto kRateLowLayer = table({
     {"00000", {"", " (00000) этот код будет использоваться для вызовов в режиме передачи пакетов"}},
     {"10000", {"", " (10000) 64 кБит/с (канальный режим)"}},
     {"10001", {"", " (10001) 2x64 кБит/с (канальный режим)"}},
@@ -74,28 +74,28 @@ constexpr Row kRateLowLayer[] = {
     {"10101", {"", " (10101) 1536 кБит/с (канальный режим)"}},
     {"10111", {"", " (10111) 1920 кБит/с (канальный режим)"}},
     {kAnyValue, {"", " зарезервирована"}},
-};
-constexpr Row kRateBackBearer[] = {
+});
+constexpr auto kRateBackBearer = table({
     {"10001", {" (10001) 2*64 kbits/s (circuit mode)", " (10001) канальный режим  2*64 кБит/с"}},
     {"10011", {"", " (10011) канальный режим  384 кБит/с"}},
     {"10101", {"", " (10101) канальный режим  1536 кБит/с"}},
     {"10111", {"", " (10111) канальный режим  1920 кБит/с"}},
-};
+});
 
-constexpr Row kStructure[] = {
+constexpr auto kStructure = table({
     {"001", {" 8 kHz integrity (when the information transfer rate 2x64 kbit/s is used, 8 kHz integrity with Restricted Differential Time Delay (RDTD) is offered",
              " (001) целостность 8 кГц (когда используется скорость передачи информации 2x64 kbit/s"}},
     {"100", {" service data unit integrity", " (100) целостность блока служебных данных"}},
     {"111", {" unstructured", " (111) неструктурировано"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kStructureLowLayer[] = {
+});
+constexpr auto kStructureLowLayer = table({
     {"001", {" (001) 8 kHz integrity (when the information transfer rate 2x64 kbit/s is used, 8 kHz integrity with Restricted Differential Time Delay (RDTD) is offered",
              " (001) целостность 8 кГц (когда используется скорость передачи информации 2x64 кБит/с, предлагается целостность 8 кГц с Ограниченной Дифференциальной Задержкой Времени (RDTD)"}},
     {"100", {" (100) service data unit integrity", ""}},
     {"111", {" (111) unstructured", ""}},
     {kAnyValue, {"", " зарезервирована"}},
-};
+});
 
 // Structure 000: the bearer capability derives the structure from the transfer mode and
 // the capability; low layer compatibility calls it the default.
@@ -107,21 +107,21 @@ constexpr StructureDefault kStructureDefaultLowLayer[] = {
     {kAnyValue, kAnyValue, {" (000) default", " (000) по умолчанию"}},
 };
 
-constexpr Row kConfiguration[] = {
+constexpr auto kConfiguration = table({
     {"00", {" (00) point-to-point", " (00) точка-точка"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kEstablishment[] = {
+});
+constexpr auto kEstablishment = table({
     {"00", {" (00) demand", " (00) запрос"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kSymmetry[] = {
+});
+constexpr auto kSymmetry = table({
     {"00", {" (00) bi-directional symmetric", " (00) двунаправленная симметрия"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kConfigurationLowLayer[] = {{kAnyValue, {"", " зарезервирована"}}};
-constexpr Row kEstablishmentLowLayer[] = {{kAnyValue, {"", " резервирована"}}};
-constexpr Row kSymmetryLowLayer[] = {{kAnyValue, {"", " зарезервирована"}}};
+});
+constexpr auto kConfigurationLowLayer = table({{kAnyValue, {"", " зарезервирована"}}});
+constexpr auto kEstablishmentLowLayer = table({{kAnyValue, {"", " резервирована"}}});
+constexpr auto kSymmetryLowLayer = table({{kAnyValue, {"", " зарезервирована"}}});
 
 // ---- The octet-5 group -----------------------------------------------------------
 
@@ -141,7 +141,7 @@ constexpr Text kModemLabel = {" - Modem type: ", " - Тип модема: "};
 constexpr std::string_view kProtocolV110 = "00001";
 constexpr std::string_view kProtocolV120 = "01000";
 
-constexpr Row kLayer1Protocol[] = {
+constexpr auto kLayer1Protocol = table({
     {"00001", {" (00001) CCITT standardized rate adaption V.110/X.30.",
                " (00001) стандартизованная CCITT адаптация скорости V.110/X.30."}},
     {"00010", {" (00010) Recommendation G.711 mu-law", " (00010) Рекомендация G.711 mu-закон"}},
@@ -156,22 +156,22 @@ constexpr Row kLayer1Protocol[] = {
     {"01001", {" (01001) CCITT standardized rate adaption X.31 HDLC flag stuffing",
                " (01001) адаптация скорости по X.31 HDLC, стандартизованной CCITT, флаг HDLC наполнен"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kLayer1ProtocolLowLayer[] = {
+});
+constexpr auto kLayer1ProtocolLowLayer = table({
     {"00001", {"", " (00001) стандартизованная CCITT адаптация скорости V.110/X.30"}},
     {"01000", {"", " (01000) адаптация скорости по V.120, стандартизованная CCITT"}},
-};
+});
 
-constexpr Row kSync[] = {
+constexpr auto kSync = table({
     {"0", {" (0) synchronous", " (0) синхронность"}},
     {"1", {" (1) asynchronous", " (1) асинхронность"}},
-};
-constexpr Row kNegotiation[] = {
+});
+constexpr auto kNegotiation = table({
     {"0", {" (0) in-band negotiation not possible", " (0) переговоры в диапазоне не возможны"}},
     {"1", {" (1) in-band negotiation possible", " (1) переговоры в диапазоне возможны"}},
-};
+});
 
-constexpr Row kUserRate[] = {
+constexpr auto kUserRate = table({
     {"00000", {" (00000) rate is indicated by E-bits specified in Recommendation I.460",
                " (00000) скорость индицируется E-битами, указанными Рекомендации I.460"}},
     {"00001", {" (00001) 0.6 kbit/s Recommendation V.6 and X.1", " (00001) 0.6 кБит/с Рекомендация V.6 и X.1"}},
@@ -201,68 +201,68 @@ constexpr Row kUserRate[] = {
     {"11110", {" (11110) 0.300 kbit/s Recommendation V.6 and X.1", " (11110) 0.300 кБит/с Рекомендация V.6 и X.1"}},
     {"11111", {" (11111) 12 kbit/s Recommendation V.6", " (11111) 12 кБит/с Рекомендация V.6"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kUserRateLowLayer[] = {
+});
+constexpr auto kUserRateLowLayer = table({
     {"00000", {"", " (00000) скорость показана в E-бите определенном Рекомендацией I.460"}},
-};
+});
 
-constexpr Row kIntermediateRate[] = {
+constexpr auto kIntermediateRate = table({
     {"00", {" (00) not used", " (00) не используется"}},
     {"01", {" (01) 8 kbit/s", " (01) 8 кБит/с"}},
     {"10", {" (10) 16 kbit/s", " (10) 16 кБит/с"}},
     {"11", {" (11) 32 kbit/s", " (11) 32 кБит/с"}},
-};
-constexpr Row kNicTx[] = {
+});
+constexpr auto kNicTx = table({
     {"0", {" (0) not required to send data with Network Independent Clock",
            " (0) не требуется посылать данные с независимой синхронизацией коммутационного поля"}},
     {"1", {" (1) required to send data with Network Independent Clock",
            " (1) требуется посылать данные с независимой синхронизацией коммутационного поля"}},
-};
-constexpr Row kNicRx[] = {
+});
+constexpr auto kNicRx = table({
     {"0", {" (0) cannot accept data with Network Independent Clock",
            " (0) нет возможности принимать данные с независимой синхронизацией коммутационного поля"}},
     {"1", {" (1) can accept data with Network Independent Clock",
            " (1) возможность принимать данные с независимой синхронизацией коммутационного поля"}},
-};
-constexpr Row kFlowTx[] = {
+});
+constexpr auto kFlowTx = table({
     {"0", {" (0) not required to send data with flow control mechanism",
            " (0) не требуется посылать данные с помощью механизма управления потока данных"}},
     {"1", {" (1) required to send data with flow control mechanism",
            " (1) требуется посылать данные с помощью механизма управления потока данных"}},
-};
-constexpr Row kFlowRx[] = {
+});
+constexpr auto kFlowRx = table({
     {"0", {" (0) cannot accept data with flow control mechanism",
            " (0) не могут приниматься данные с помощью механизма управления потока данных"}},
     {"1", {" (1) can accept data with flow control mechanism",
            " (1) могут приниматься данные с помощью механизма управления потока данных"}},
-};
-constexpr Row kRateHeader[] = {
+});
+constexpr auto kRateHeader = table({
     {"0", {" (0) rate adaptation header not included", " (0) заголовок адаптации скорости не включен"}},
     {"1", {" (1) rate adaptation header included", " (1) заголовок адаптации скорости включен"}},
-};
-constexpr Row kMultiFrame[] = {
+});
+constexpr auto kMultiFrame = table({
     {"0", {" (0) multiple frame establishment not supported. Only UI frames allowed.",
            " (0) многокадровая установка не поддерживается. Разрешен только UI кадр"}},
     {"1", {" (1) multiple frame establishment supported", " (1) многокадровая установка поддерживается"}},
-};
-constexpr Row kOperationMode[] = {
+});
+constexpr auto kOperationMode = table({
     {"0", {" (0) bit transparent mode of operation", " (0) бит заданного режима работы"}},
     {"1", {" (1) protocol sensitive mode of operation", " (1) протокол подстраиваемого режима работы"}},
-};
-constexpr Row kLliNegotiation[] = {
+});
+constexpr auto kLliNegotiation = table({
     {"0", {" (0) default, LLI=256 only", " (0) значения по умолчанию, только LLI = 256"}},
     {"1", {" (1) full protocol negotiation", " (1) полное согласование условий протокола"}},
-};
-constexpr Row kAssignor[] = {
+});
+constexpr auto kAssignor = table({
     {"0", {" (0) message originator is: DEFAULT ASSIGNEE", " (0) источник сообщения: НАЗНАЧЕННЫЙ ПО УМОЛЧАНИЮ"}},
     {"1", {" (1) message originator is: ASSIGNOR ONLY", " (1) источник сообщения: ТОЛЬКО НАЗНАЧЕННЫЙ"}},
-};
-constexpr Row kInBand[] = {
+});
+constexpr auto kInBand = table({
     {"0", {" (0) negotiation is done with USER INFORMATION messages on a temporary signalling connection",
            " (0) согласование условий осуществляется сообщением ИНФОРМАЦИЯ ПОЛЬЗОВАТЕЛЯ при временном подключении сигнализации"}},
     {"1", {" (1) negotiation is done in-band using logical link zero",
            " (1) согласование условий осуществляется в диапазоне использованием логического нуля в звене"}},
-};
+});
 
 // One line of octet 5b: its bits from `offset` after bit 8 of octet 5.
 struct GroupField {
@@ -294,36 +294,36 @@ constexpr GroupField kOctet5bV120[] = {
     {22, 1, {" - In-band/Out-band negotiation: ", " - Согласование условий в диапазоне/вне диапазона: "}, kInBand},
 };
 
-constexpr Row kStopBits[] = {
+constexpr auto kStopBits = table({
     {"00", {" (00) not used", " (00) не используется"}},
     {"01", {" (01) 1 bit", " (01) 1 бит"}},
     {"10", {" (10) 1,5 bits", " (10) 1,5 бита"}},
     {"11", {" (11) 2 bits", " (11) 2 бита"}},
-};
-constexpr Row kDataBits[] = {
+});
+constexpr auto kDataBits = table({
     {"00", {" (00) not used", " (00) не используется"}},
     {"01", {" (01) 5 bits", " (01) 5 битов"}},
     {"10", {" (10) 7 bits", " (10) 7 битов"}},
     {"11", {" (11) 8 bits", " (11) 8 битов"}},
-};
-constexpr Row kParity[] = {
+});
+constexpr auto kParity = table({
     {"000", {" (000) odd", " (000) нечетный"}},
     {"010", {" (010) even", " (010) четный"}},
     {"011", {" (011) none", " (011) отсутствует"}},
     {"100", {" (100) forced to 0", " (100) установлен принудительно равным 0"}},
     {"101", {" (101) forced to 1", " (101) установлен принудительно равным 1"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kParityLowLayer[] = {
+});
+constexpr auto kParityLowLayer = table({
     {"100", {"", " (100) установлен равным 0"}},
     {"101", {"", " (101) установлен равным 1"}},
-};
+});
 
-constexpr Row kDuplex[] = {
+constexpr auto kDuplex = table({
     {"0", {" (0) half duplex", " (0) полу-дуплексный"}},
     {"1", {" (1) full duplex", " (1) дуплексный"}},
-};
-constexpr Row kModem[] = {
+});
+constexpr auto kModem = table({
     {"010001", {" (010001) V.21", " (010001) V.21"}},
     {"010010", {" (010010) V.22", " (010010) V.22"}},
     {"010011", {" (010011) V.22 bis", " (010011) V.22 bis"}},
@@ -337,7 +337,7 @@ constexpr Row kModem[] = {
     {"011011", {" (011011) V.29", " (011011) V.29"}},
     {"011100", {" (011100) V.32", " (011100) V.32"}},
     {kAnyValue, {" national use", " в национальном использовании"}},
-};
+});
 
 constexpr Text kFault5 = {octet::kEn5, octet::kRu5};
 constexpr Text kFault5a = {octet::kEn5a, octet::kRu5a};

@@ -6,14 +6,14 @@ namespace velmora::cause {
 
 namespace {
 
-constexpr Row kCodingStandards[] = {
+constexpr auto kCodingStandards = table({
     {"00", {" (00) CCITT standardized coding as described below", " (00) кодирование стандартизированное CCITT"}},
     {"01", {" (01) ISO/IEC standard", " (01) стандарт ISO/IEC"}},
     {"10", {" (10) national standard", " (10) национальный стандарт"}},
     {"11", {" (11) standard specific to identified location", " (11) специфический стандарт для идентифицированного места определения"}},
-};
+});
 
-constexpr Row kLocations[] = {
+constexpr auto kLocations = table({
     {"0000", {" (0000) user", " (0000) пользователь"}},
     {"0001", {" (0001) private network serving the local user", " (0001) частная сеть, обслуживающая локального пользователя"}},
     {"0010", {" (0010) public network serving the local user", " (0010) сеть общего пользования, обслуживающая локального пользователя"}},
@@ -22,10 +22,10 @@ constexpr Row kLocations[] = {
     {"0101", {" (0101) private network serving the remote user", " (0101) частная сеть, обслуживающая удаленного пользователя"}},
     {"0111", {" (0111) international network", " (0111) международная сеть"}},
     {"1010", {" (1010) network beyond interworking point", " (1010) пункт взаимодействия"}},
-};
+});
 
 // Each text is the cause number, a blank, a hyphen, a blank and the cause's name.
-constexpr Row kCauseValues[] = {
+constexpr auto kCauseValues = table({
     {"0000001", {"1 - Unallocated (unassigned) number",
                  "1 - несуществующий номер абонента"}},
     {"0000010", {"2 - No route to specified transit network",
@@ -160,11 +160,11 @@ constexpr Row kCauseValues[] = {
                  "111 - ошибка протокола, неспецифицировано"}},
     {"1111111", {"127 - Interworking, unspecified",
                  "127 - взаимодействие неспецифицировано"}},
-};
+});
 
 // The name of the diagnostic that each cause value carries (the octets themselves are
 // never shown). The cause value 104 has a diagnostic name but no row of its own above.
-constexpr Row kDiagnostics[] = {
+constexpr auto kDiagnostics = table({
     {"0000001", {" Condition", " перегрузка рабочих условий"}},  // 1
     {"0000010", {" Transit network identity", " тождественность транзитной сети"}},  // 2
     {"0000011", {" Condition", " перегрузка рабочих условий"}},  // 3
@@ -192,7 +192,7 @@ constexpr Row kDiagnostics[] = {
     {"1100110", {" Timer number", " номер таймера"}},  // 102
     {"1100111", {" Parameter name(s)", " наименование параметра(ов)"}},  // 103
     {"1101000", {" Parameter name(s), message name", " наименование параметра(ов), наименования сообщения"}},  // 104
-};
+});
 
 constexpr Otherwise kLocationOther = {{" reserved"}, {" резервировано", true}};
 constexpr Otherwise kDiagnosticOther = {{" is absent"}, {" не представлена"}};

@@ -21,29 +21,29 @@ constexpr Text kCharacteristicsLabel = {" - High layer characteristics identific
 constexpr Text kExtendedLabel = {" - Extended high layer characteristics identification: ",
                                  " - Расширенная идентификация характеристики высокого уровня: "};
 
-constexpr Row kCodingStandard[] = {
+constexpr auto kCodingStandard = table({
     {"00", {" (00) CCITT standardized coding as described below", " (00) кодирование стандартизированное CCITT"}},
     {"01", {" (01) reserved for other international standards",
             " (01) зарезервированный для других международных стандартов"}},
     {"10", {" (10) national standard", " (10) национальный стандарт"}},
     {"11", {" (11) standard defined for the network (either public or private) present on the network side of the interface",
             " (11) стандарт, определенный для сети (или общей или частной), представленный на сетевой стороне интерфейса"}},
-};
+});
 
-constexpr Row kInterpretation[] = {
+constexpr auto kInterpretation = table({
     {"100", {" (100) First (primary only) high layer characteristics identification (in octet 4) to be used in the call",
              " (100) идентификатор первого (только первичного) высокого уровня характеристики (в октете 4) использовать в вызове"}},
     {kAnyValue, {" reserved", " зарезервирована"}},
-};
+});
 
-constexpr Row kPresentation[] = {
+constexpr auto kPresentation = table({
     // The protocol's own wording, written in two pieces that join into the same text.
     {"01", {" (01) High layer protocol profile (without spec" "ification of attributes)",
             " (01) профиль протокола высокого уровня (без спецификации атрибутов)"}},
     {kAnyValue, {" reserved", " зарезервирован"}},
-};
+});
 
-constexpr Row kCharacteristics[] = {
+constexpr auto kCharacteristics = table({
     {"0000001", {" (0000001) Telephony (Recommendation G.711)", " (0000001) Телефония (Рекомендация G.711)"}},
     {"0000100", {" (0000100) Facsimile Group 2/3 (Recommendation T.62 F.182)",
                  " (0000100) 2/3 группа устройств факсимильной связи (Рекомендация T.62 F.182)"}},
@@ -67,12 +67,12 @@ constexpr Row kCharacteristics[] = {
     {"1011110", {" (1011110) Reserved for Maintenance", " (1011110) зарезервирована для технического обслуживания"}},
     {"1011111", {" (1011111) Reserved for Management", " (1011111) зарезервирована для управления"}},
     {kAnyValue, {" reserved", " зарезервирована"}},
-};
+});
 // Octet 4a: the same but for the maintenance and management codes.
-constexpr Row kExtendedOnly[] = {
+constexpr auto kExtendedOnly = table({
     {"1011110", {" (1011110) Not available for assignment", " (1011110) Не доступный для назначения"}},
     {"1011111", {" (1011111) Not available for assignment", " (1011111) Не доступный для назначения"}},
-};
+});
 constexpr auto kExtended = patched(kCharacteristics, kExtendedOnly);
 
 }  // namespace

@@ -43,7 +43,7 @@ inline bool reaches(const DECODER& d, long long pos) { return pos >= 1 && len(d.
 // language(s) where the patch gives one; an empty patch text keeps the base's. A patch
 // row that matches no row of the base does not compile.
 template <std::size_t N, std::size_t M>
-consteval std::array<Row, N> patched(const Row (&base)[N], const Row (&patch)[M]) {
+consteval std::array<Row, N> patched(const std::array<Row, N>& base, const std::array<Row, M>& patch) {
     std::array<Row, N> out{};
     for (std::size_t i = 0; i < N; ++i) out[i] = base[i];
     for (const Row& p : patch) {

@@ -26,12 +26,12 @@ constexpr Text kLayer3OptionLabel = {
     " - Optional layer 3 protocol information (user specified to be specified): ",
     " - Необязательный протокол 3 уровня обработки информации пользователя (определяется пользователем): "};
 
-constexpr Row kNegotiation[] = {
+constexpr auto kNegotiation = table({
     {"0", {" (0) out-band negotiation not possible", " (0) согласование вне разговорной полосе частот невозможно"}},
     {"1", {" (1) out-band negotiation possible", " (1) согласование вне разговорной полосе частот возможно"}},
-};
+});
 
-constexpr Row kLayer2Protocol[] = {
+constexpr auto kLayer2Protocol = table({
     {"00001", {" (00001) Basic mode ISO 1745", " (00001) основной режим ISO 1745"}},
     {"00010", {" (00010) CCITT Recommendation Q.921 (I.441)", " (00010) Рекомендация CCITT Q.921 (I.441)"}},
     {"00110", {" (00110) Recommendation X.25 link layer", " (00110) Рекомендация X.25, уровень звена"}},
@@ -44,8 +44,8 @@ constexpr Row kLayer2Protocol[] = {
     {"01100", {" (01100) LAN Logical link control (ISO 8802/2)", " (01100) LAN Логическое управление звеном (ISO 8802/2)"}},
     {"10001", {" (10001) ISO 7776 DTE-DTE operation", " (10001) ISO 7776 DTE-DTE режим"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
-constexpr Row kLayer3Protocol[] = {
+});
+constexpr auto kLayer3Protocol = table({
     {"00010", {" (00010) CCITT Recommendation Q.931 (I.451)", " (00010) Рекомендация CCITT Q.931 (I.451)"}},
     {"00110", {" (00110) Recommendation X.25, packet layer", " (00110) Рекомендация X.25, пакетный уровень"}},
     {"00111", {" (00111) ISO 8208 (X.25 packet level protocol for data terminal equipment)",
@@ -56,7 +56,7 @@ constexpr Row kLayer3Protocol[] = {
     {"01010", {" (01010) CCITT Recommendation T.70 minimum network layer",
                " (01010) Рекомендация CCITT  T.70 минимальный сетевой уровень"}},
     {kAnyValue, {" reserved", " зарезервированный"}},
-};
+});
 
 // Octet 3a announced by octet 3's extension bit but missing from the contents. Like an
 // octet 4a or 4b that the contents lack, it stops the element with its own fault.

@@ -6,7 +6,7 @@
 namespace velmora::user_to_user {
 
 // Keyed by the discriminator's two hexadecimal digits.
-inline constexpr Row kDiscriminator[] = {
+inline constexpr auto kDiscriminator = table({
     {"00", {" (00000000) user-specific protocol", " (00000000) протокол, определяемый пользователем"}},
     {"01", {" (00000001) OSI high layer protocol", " (00000001) протокол высокого уровня OSI"}},
     {"02", {" (00000010) X.244", " (00000010) X.244"}},
@@ -18,6 +18,6 @@ inline constexpr Row kDiscriminator[] = {
     {"08", {" (00001000) Q.931 (I.451) user-network call control messages",
             " (00001000) Q.931 (I.451) сообщения управления вызова пользователь-сеть"}},
     {kAnyValue, {" reserved", " резервирован"}},
-};
+});
 
 }  // namespace velmora::user_to_user

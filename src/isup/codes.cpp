@@ -25,7 +25,7 @@ constexpr Parameter kCategory = {{" CALLING PARTY'S CATEGORY: ", " КАТЕГО�
                                  {"CALLING PARTY'S CATEGORY", "КАТЕГОРИЯ ВЫЗЫВАЮЩЕЙ СТОРОНЫ"}, 2};
 
 // ISUP-R has no operator row of its own for 00001001 and adds the semi-automatic categories.
-constexpr Row kCategories[] = {
+constexpr auto kCategories = table({
     {"00000000", {"  (00000000) calling party's category unknown as this time ",
                   "  (00000000) категория вызывающей стороны в настоящее время неизвестна"}},
     {"00000001", {"  (00000001) operator, language French", "  (00000001) оператор, французский язык"}},
@@ -49,7 +49,7 @@ constexpr Row kCategories[] = {
     {"11110011", {"", "  (11110011) полуавтоматический вызов 2 категории"}},
     {"11110101", {"", "  (11110101) полуавтоматический вызов 3 категории"}},
     {"11110111", {"", "  (11110111) полуавтоматический вызов 4 категории"}},
-};
+});
 constexpr Otherwise kOtherCategory = {{"  spare", true}, {"  неизвестная категория", true}};
 
 // ---- Transmission medium requirement: the key is the first octet ----------------------
@@ -58,7 +58,7 @@ constexpr Parameter kMediumRequirement = {
     {"TRANSMISSION MEDIUM REQUIREMENT", "ТРЕБОВАНИЯ К СРЕДЕ ПЕРЕДАЧИ"}, 2};
 
 // ISUP-R uses only the first three; 13 and 25 have no row.
-constexpr Row kMediumRequirements[] = {
+constexpr auto kMediumRequirements = table({
     {"00000000", {"  (00000000) speech", "  (00000000) речь"}},
     {"00000010", {"  (00000010) 64 kbit/s unrestricted", "  (00000010) 64 kbit/s неограниченный"}},
     {"00000011", {"  (00000011) 3.1 kHz audio", "  (00000011) 3.1 kHz аудио"}},
@@ -94,28 +94,28 @@ constexpr Row kMediumRequirements[] = {
     {"00101000", {"  (00101000) 27 * 64 kbit/s unrestricted", ""}},
     {"00101001", {"  (00101001) 28 * 64 kbit/s unrestricted", ""}},
     {"00101010", {"  (00101010) 29 * 64 kbit/s unrestricted", ""}},
-};
+});
 constexpr Field kMediumRequirementField = {{}, 1, 8, kMediumRequirements, {{"  unknown"}, {"  не используется"}}};
 
 // ---- Automatic congestion level -------------------------------------------------------
 constexpr Parameter kCongestion = {{" AUTOMATIC CONGESTION LEVEL: ", " УРОВЕНЬ АВТОМАТИЧЕСКОЙ ПЕРЕГРУЗКИ: "},
                                    {"AUTOMATIC CONGESTION LEVEL", "УРОВЕНЬ АВТОМАТИЧЕСКОЙ ПЕРЕГРУЗКИ"}, 2};
 
-constexpr Row kCongestionLevels[] = {
+constexpr auto kCongestionLevels = table({
     {"00000001", {"  (00000001) congestion level 1 exceeded", "  (00000001) превышение уровня перегрузки 1"}},
     {"00000010", {"  (00000010) congestion level 2 exceeded", "  (00000010) превышение уровня перегрузки 2"}},
-};
+});
 constexpr Field kCongestionField = {{}, 1, 8, kCongestionLevels, {{"  spare"}, {"  резерв"}}};
 
 // ---- Generic notification indicator: only the first octet ------------------------------
 constexpr Parameter kNotification = {{" GENERIC NOTIFICATION INDICATOR: ", " ИНДИКАТОР РОДОВОГО УВЕДОМЛЕНИЯ: "},
                                      {"GENERIC NOTIFICATION INDICATOR", "ИНДИКАТОР РОДОВОГО УВЕДОМЛЕНИЯ"}, 2};
 
-constexpr Row kExtension[] = {
+constexpr auto kExtension = table({
     {"0", {"  (0) last octet", "  (0) последний октет"}},
     {"1", {"  (1) information continues in the next octet", "  (1) информация продолжается в следующем октете"}},
-};
-constexpr Row kNotifications[] = {
+});
+constexpr auto kNotifications = table({
     {"0000000", {"  (0000000) user suspended", ""}},
     {"0000001", {"  (0000001) user resumed", ""}},
     {"0000010", {"  (0000010) bearer service change", ""}},
@@ -138,19 +138,19 @@ constexpr Row kNotifications[] = {
     {"1111001", {"  (1111001) remote hold", ""}},
     {"1111010", {"  (1111010) remote retrieval", ""}},
     {"1111011", {"  (1111011) call is divertind", "  (1111011) вызов отведен"}},
-};
-constexpr Field kNotificationFields[] = {
+});
+constexpr auto kNotificationFields = isup::fields({
     {{"  - Extension indicator: ", "  - Индикатор расширения: "}, 1, 1, kExtension},
     {{"  - Notification indicator: ", "  - Индикатор уведомления: "}, 2, 7, kNotifications,
      {{"   not used"}, {"   не используется в ISUP-R"}}},
-};
+});
 
 // ---- Transmission medium requirement prime and transmission medium used (English only) --
 constexpr Parameter kMediumRequirementPrime = {{" TRANSMISSION MEDIUM REQUIREMENT PRIME: ", ""},
                                                {"TRANSMISSION MEDIUM REQUIREMENT PRIME", ""}, 2};
 constexpr Parameter kMediumUsed = {{" TRANSMISSION MEDIUM USED: ", ""}, {"TRANSMISSION MEDIUM USED", ""}, 2};
 
-constexpr Row kMediaPrime[] = {
+constexpr auto kMediaPrime = table({
     {"00000000", {"  (00000000) speech", ""}},
     {"00000010", {"  (00000010) reserved for 64 kbit/s unrestricted", ""}},
     {"00000011", {"  (00000011) 3.1 kHz audio", ""}},
@@ -161,10 +161,10 @@ constexpr Row kMediaPrime[] = {
     {"00001000", {"  (00001000) reserved for 384 kbit/s unrestricted", ""}},
     {"00001001", {"  (00001001) reserved for 1536 kbit/s unrestricted", ""}},
     {"00001010", {"  (00001010) reserved for 1920 kbit/s unrestricted", ""}},
-};
-constexpr Field kMediumPrimeFields[] = {
+});
+constexpr auto kMediumPrimeFields = isup::fields({
     {{"  - Transmission medium requirement: ", ""}, 1, 8, kMediaPrime, {{"  reserved"}, {}}},
-};
+});
 
 // A parameter with one value on its header line, read from its first octet.
 void decodeValue(DECODER& d, const std::string& contents, const Parameter& p, const Field& field) {

@@ -86,36 +86,36 @@ constexpr Parameter kSupervisionType = {
     {" CIRCUIT GROUP SUPERVISION MESSAGE TYPE: ", " ТИП СООБЩЕНИЯ ПО НАБЛЮДЕНИЮ ЗА ГРУППОЙ КАНАЛОВ: "},
     {"CIRCUIT GROUP SUPERVISION MESSAGE TYPE", "ТИП СООБЩЕНИЯ ПО НАБЛЮДЕНИЮ ЗА ГРУППОЙ КАНАЛОВ"}, 2};
 
-constexpr Row kSupervisionTypes[] = {
+constexpr auto kSupervisionTypes = table({
     {"00", {"  (BA=00) maintenance oriented", "  (BA=00) ориентированность на техническое обслуживание"}},
     {"01", {"  (BA=01) hardware failure oriented", "  (BA=01) ориентированность на отказ аппаратной части"}},
     {"10", {"  (BA=10) reserved for national use (used in 1984 version)", "  (BA=10) не используется"}},
     {"11", {"  (BA=11) spare", "  (BA=11) резерв"}},
-};
-constexpr Field kSupervisionTypeFields[] = {
+});
+constexpr auto kSupervisionTypeFields = isup::fields({
     {{"  - Circuit group supervision message type indicator: ",
       "  - Индикатор типа сообщения по наблюдению за группой каналов: "},
      7, 2, kSupervisionTypes},
-};
+});
 
 // ---- Suspend/resume indicators ----------------------------------------------------------
 constexpr Parameter kSuspendResume = {{" SUSPEND/RESUME INDICATORS: ", " ИНДИКАТОРЫ ПРИОСТАНОВКИ/ВОЗОБНОВЛЕНИЯ: "},
                                       {"SUSPEND/RESUME INDICATORS", "ИНДИКАТОРЫ ПРИОСТАНОВКИ/ВОЗОБНОВЛЕНИЯ"}, 2};
 
-constexpr Row kSuspendResumeInitiators[] = {
+constexpr auto kSuspendResumeInitiators = table({
     {"0", {"  (A=0) ISDN subscriber initiated", "  (A=0) инициировано абонентом ISDN"}},
     {"1", {"  (A=1) network initiated", "  (A=1) инициировано сетью"}},
-};
-constexpr Field kSuspendResumeFields[] = {
+});
+constexpr auto kSuspendResumeFields = isup::fields({
     {{"  - Suspend/resume indicator: ", "  - Индикатор приостановки/возобновления: "}, 8, 1, kSuspendResumeInitiators},
-};
+});
 
 // ---- Event information ------------------------------------------------------------------
 constexpr Parameter kEventInformation = {{" EVENT INFORMATION: ", " ИНФОРМАЦИЯ СОБЫТИЯ: "},
                                          {"EVENT INFORMATION", "ИНФОРМАЦИЯ СОБЫТИЯ"}, 2};
 
 // ISUP-R has the first three events only.
-constexpr Row kEvents[] = {
+constexpr auto kEvents = table({
     {"0000001", {"  (GFEDCBA=0000001) ALERTING", "  (GFEDCBA=0000001) ALERTING"}},
     {"0000010", {"  (GFEDCBA=0000010) PROGRESS", "  (GFEDCBA=0000010) PROGRESS"}},
     {"0000011", {"  (GFEDCBA=0000011) in-band information or an appropriate pattern is now available",
@@ -123,17 +123,17 @@ constexpr Row kEvents[] = {
     {"0000100", {"  (GFEDCBA=0000100) call forwarded on busy (national use)", ""}},
     {"0000101", {"  (GFEDCBA=0000101) call forwarded on no reply (national use)", ""}},
     {"0000110", {"  (GFEDCBA=0000110) call forwarded unconditional (national use)", ""}},
-};
-constexpr Row kEventPresentation[] = {
+});
+constexpr auto kEventPresentation = table({
     {"0", {"  (H=0) no indication", "  (H=0) нет индикации"}},
     {"1", {"  (H=1) presentation restricted", "  (H=1) не используется в ISUP-R"}},
-};
-constexpr Field kEventFields[] = {
+});
+constexpr auto kEventFields = isup::fields({
     {{"  - Event indicator: ", "  - Индикатор события: "}, 2, 7, kEvents,
      {{"  spare"}, {"  не используется в ISUP-R", true}}},
     {{"  - Event presentation restricted indicator: ", "  - Индикатор ограничивающий представление события: "}, 1, 1,
      kEventPresentation},
-};
+});
 
 }  // namespace
 

@@ -33,12 +33,12 @@ std::string pointCode(int code) {
     return out;
 }
 
-constexpr Row kNetworkIndicator[] = {
+constexpr auto kNetworkIndicator = table({
     {"00", {"International", "Международная"}},
     {"01", {"International (spare)", "Международная (свободная)"}},
     {"10", {"National", "Национальная"}},
     {"11", {"Local", "Местная"}},
-};
+});
 
 }  // namespace
 

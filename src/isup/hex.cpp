@@ -75,12 +75,12 @@ void showInHex(DECODER& d, const std::string& contents, const ShownInHex& p) {
 constexpr Parameter kConnectionRequest = {{" CONNECTION REQUEST: ", ""}, {"CONNECTION REQUEST", ""}};
 
 // Shown as received, the point code's octets unswapped; beyond the contents, nothing.
-constexpr Field kConnectionRequestFields[] = {
+constexpr auto kConnectionRequestFields = isup::fields({
     {{"  - Local reference: ", ""}, 1, 6, {}, {}, Shape::Raw},
     {{"  - Signalling point code: ", ""}, 7, 4, {}, {}, Shape::Raw},
     {{"  - Protocol class: ", ""}, 11, 2, {}, {}, Shape::Raw},
     {{"  - Credit: ", ""}, 13, 2, {}, {}, Shape::Raw},
-};
+});
 
 // ---- Closed user group interlock code ---------------------------------------------------
 constexpr Parameter kInterlockCode = {
@@ -89,12 +89,12 @@ constexpr Parameter kInterlockCode = {
 
 // The network identity is digits 1-4 of the contents; the binary code, octets 3 and 4,
 // is shown in bits.
-constexpr Field kNetworkIdentity[] = {
+constexpr auto kNetworkIdentity = isup::fields({
     {{"  - Network identity: H'", "  - Идентификатор сети: H'"}, 1, 4, {}, {}, Shape::Raw},
-};
-constexpr Field kBinaryCode[] = {
+});
+constexpr auto kBinaryCode = isup::fields({
     {{"  - Binary code: ", "  - Двоичный код: "}, 1, 16, {}, {}, Shape::Raw},
-};
+});
 
 }  // namespace
 

@@ -17,10 +17,10 @@ using isup::Field;
 using isup::Parameter;
 
 // ---- Indicator fields; positions count the bits of octets 1 and 2 -------------------
-constexpr Row kOddEven[] = {
+constexpr auto kOddEven = table({
     {"0", {"  (0) even number of address signals", "  (0) четное число адресных сигналов"}},
     {"1", {"  (1) odd number of address signals", "  (1) нечетное число адресных сигналов"}},
-};
+});
 
 constexpr std::string_view kSubscriberEn = "  (0000001) subscriber number";
 constexpr std::string_view kUnknownEn = "  (0000010) unknown";
@@ -29,94 +29,94 @@ constexpr std::string_view kInternationalEn = "  (0000100) international number"
 constexpr std::string_view kNationalRu = "  (0000011) национальный (значащий) номер";
 constexpr std::string_view kInternationalRu = "  (0000100) международный номер";
 
-constexpr Row kNatureCalled[] = {
+constexpr auto kNatureCalled = table({
     {"0000001", {kSubscriberEn, "  (0000001) номер абонента"}},
     {"0000010", {kUnknownEn, ""}},
     {"0000011", {kNationalEn, kNationalRu}},
     {"0000100", {kInternationalEn, kInternationalRu}},
-};
-constexpr Row kNatureCalling[] = {
+});
+constexpr auto kNatureCalling = table({
     {"0000001", {kSubscriberEn, ""}},
     {"0000010", {kUnknownEn, ""}},
     {"0000011", {kNationalEn, kNationalRu}},
     {"0000100", {kInternationalEn, kInternationalRu}},
-};
-constexpr Row kNatureRedirecting[] = {
+});
+constexpr auto kNatureRedirecting = table({
     {"0000001", {kSubscriberEn, "  (0000001) абонентский номер"}},
     {"0000010", {kUnknownEn, "  (0000010) неизвестен"}},
     {"0000011", {kNationalEn, kNationalRu}},
     {"0000100", {kInternationalEn, kInternationalRu}},
-};
+});
 
-constexpr Row kInternalNetworkNumber[] = {
+constexpr auto kInternalNetworkNumber = table({
     {"0", {"  (0) routing to internal network number allowed ", "  (0) маршрутизация по внутреннему номеру разрешена"}},
     {"1", {"  (1) routing to internal network number not allowed",
            "  (1) маршрутизация по внутреннему номеру не разрешена"}},
-};
-constexpr Row kNumberIncomplete[] = {
+});
+constexpr auto kNumberIncomplete = table({
     {"0", {"  (0) complete", "  (0) номер полный"}},
     {"1", {"  (1) incomplete", "  (1) не используется в ISUP-R"}},
-};
+});
 
 constexpr std::string_view kIsdnPlanEn = "  (001) ISDN (Telephony) numbering plan (Recommendation E.164)";
 constexpr std::string_view kDataPlanEn = "  (011) Data numbering plan (Recommendation X.121)";
 constexpr std::string_view kTelexPlanEn = "  (100) Telex numbering plan (Recommendation F.69)";
 constexpr std::string_view kNationalPlanEn = "  reserved for national use";
 
-constexpr Row kPlanCalled[] = {  // also the calling party number
+constexpr auto kPlanCalled = table({  // also the calling party number
     {"001", {kIsdnPlanEn, "  (001) План нумерации ISDN (Телефония) (Recommendation E.164)"}},
     {"011", {kDataPlanEn, ""}},
     {"100", {kTelexPlanEn, ""}},
     {"101", {kNationalPlanEn, ""}},
     {"110", {kNationalPlanEn, ""}},
-};
-constexpr Row kPlanRedirecting[] = {
+});
+constexpr auto kPlanRedirecting = table({
     {"001", {kIsdnPlanEn, "  (001) ISDN (Телефония) план нумерации (Recommendation E.164)"}},
     {"011", {kDataPlanEn, ""}},
     {"100", {kTelexPlanEn, ""}},
     {"101", {kNationalPlanEn, ""}},
     {"110", {kNationalPlanEn, ""}},
-};
-constexpr Row kPlanOriginalCalled[] = {
+});
+constexpr auto kPlanOriginalCalled = table({
     {"001", {kIsdnPlanEn, "  (001) ISDN (Телефония) План нумерации (Recommendation E.164)"}},
     {"011", {kDataPlanEn, ""}},
     {"100", {kTelexPlanEn, ""}},
     {"101", {kNationalPlanEn, ""}},
     {"110", {kNationalPlanEn, ""}},
-};
+});
 
 constexpr std::string_view kAllowedEn = "  (00) presentation allowed";
 constexpr std::string_view kRestrictedEn = "  (01) presentation restricted";
 constexpr std::string_view kNotAvailableEn = "  (10) address not available";
 constexpr std::string_view kPresentationSpareEn = "  (11) spare";
 
-constexpr Row kPresentationCalling[] = {
+constexpr auto kPresentationCalling = table({
     {"00", {kAllowedEn, "  (00) предоставление разрешено"}},
     {"01", {kRestrictedEn, "  (01) предоставление не разрешено"}},
     {"10", {kNotAvailableEn, ""}},
     {"11", {kPresentationSpareEn, ""}},
-};
-constexpr Row kPresentationRedirecting[] = {
+});
+constexpr auto kPresentationRedirecting = table({
     {"00", {kAllowedEn, "  (00) представление разрешено"}},
     {"01", {kRestrictedEn, "  (01) представление запрещено"}},
     {"10", {kNotAvailableEn, ""}},
     {"11", {kPresentationSpareEn, ""}},
-};
-constexpr Row kScreening[] = {
+});
+constexpr auto kScreening = table({
     {"01", {"  (01) user provided, verified and passed",
             "  (01) номер обеспечивается оборудованием пользователя, проверяется и передается"}},
     {"11", {"  (11) network provided", "  (11) номер обеспечивается сетью"}},
-};
+});
 
-constexpr Row kNetworkIdentificationType[] = {
+constexpr auto kNetworkIdentificationType = table({
     {"000", {"  (000) CCITT/ITU-T-standardized identification", ""}},
     {"010", {"  (010) national network identification", ""}},
-};
-constexpr Row kNetworkIdentificationPlan[] = {
+});
+constexpr auto kNetworkIdentificationPlan = table({
     {"0000", {"  (0000) unknown", ""}},
     {"0011", {"  (0011) public data network identification code (DNIC), Recommendation X.121", ""}},
     {"0110", {"  (0110) public land Mobile Network Identification Code (MNIC), Recommendation E.212", ""}},
-};
+});
 
 constexpr Otherwise kSpare = {{"  spare"}, {}};
 constexpr Fallback kNotUsedAfterBits = {"  не используется", true};
@@ -129,15 +129,15 @@ constexpr Text kPlanLabel = {"  - Numbering plan indicator: ", "  - Индика
 
 constexpr Field kOddEvenField = {kOddEvenLabel, 1, 1, kOddEven};
 
-constexpr Field kCalledFields[] = {
+constexpr auto kCalledFields = isup::fields({
     kOddEvenField,
     {kNatureLabel, 2, 7, kNatureCalled, {{"  spare"}, kNotUsedAfterBits}},
     {{"  - Internal network number indicator: ", "  - Индикатор внутреннего номера сети: "}, 9, 1,
      kInternalNetworkNumber},
     {kPlanLabel, 10, 3, kPlanCalled, {{"  spare"}, {"  не применяется в ISUP-R", true}}},
-};
+});
 
-constexpr Field kCallingFields[] = {
+constexpr auto kCallingFields = isup::fields({
     kOddEvenField,
     {kNatureLabel, 2, 7, kNatureCalling, {{"  spare"}, kNotInIsupRAfterBits}},
     {{"  - Number incomplete indicator: ", "  - Индикатор полноты номера вызывающего абонента: "}, 9, 1,
@@ -147,33 +147,33 @@ constexpr Field kCallingFields[] = {
      13, 2, kPresentationCalling, {{}, kNotUsedAfterBits}},
     {{"  - Screening indicator: ", "  - Индикатор контроля номера абонента: "}, 15, 2, kScreening,
      {{"  reserved"}, kNotUsedAfterBits}},
-};
+});
 
 constexpr Text kPresentationRestrictedLabel = {"  - Address presentation restricted indicator: ",
                                                 "  - Индикатор ограниченного представления адреса: "};
 
-constexpr Field kRedirectingFields[] = {
+constexpr auto kRedirectingFields = isup::fields({
     kOddEvenField,
     {kNatureLabel, 2, 7, kNatureRedirecting, {{"  spare"}, {"  пропущен"}}},
     {kPlanLabel, 10, 3, kPlanRedirecting, {{"  spare"}, kNotInIsupR}},
     {kPresentationRestrictedLabel, 13, 2, kPresentationRedirecting, {{}, kNotInIsupR}},
-};
-constexpr Field kOriginalCalledFields[] = {
+});
+constexpr auto kOriginalCalledFields = isup::fields({
     kOddEvenField,
     {kNatureLabel, 2, 7, kNatureRedirecting, {{"  spare"}, {"  пропущен"}}},
     {kPlanLabel, 10, 3, kPlanOriginalCalled, {{"  spare"}, kNotInIsupR}},
     {kPresentationRestrictedLabel, 13, 2, kPresentationRedirecting, {{}, kNotInIsupR}},
-};
+});
 
-constexpr Field kTransitFields[] = {
+constexpr auto kTransitFields = isup::fields({
     kOddEvenField,
     {{"  - Type of network identification: ", ""}, 2, 3, kNetworkIdentificationType, kSpare},
     {{"  - Network identification plan: ", ""}, 5, 4, kNetworkIdentificationPlan, kSpare},
-};
+});
 
 // ---- Location number -----------------------------------------------------------------
 // ISUP-R adds the global cell identities of the mobile networks.
-constexpr Row kNatureLocation[] = {
+constexpr auto kNatureLocation = table({
     {"0000001", {"  (0000001) reserved for subscriber number", "  (0000001) абонентский номер"}},
     {"0000010", {"  (0000010) reserved for unknown", "  (0000010) неизвестен"}},
     {"0000011", {kNationalEn, kNationalRu}},
@@ -182,33 +182,33 @@ constexpr Row kNatureLocation[] = {
     {"1111101", {"", "  (1111101) глобальная идентификация соты, NMT-900"}},
     {"1111100", {"", "  (1111100) глобальная идентификация соты, NMT-450"}},
     {"1111011", {"", "  (1111011) глобальная идентификация соты, AutoNet"}},
-};
-constexpr Row kInternalNumberLocation[] = {
+});
+constexpr auto kInternalNumberLocation = table({
     {"0", {"  (0) routing to internal number allowed", "  (0) доступ к номеру внутренней сети разрешен"}},
     {"1", {"  (1) routing to internal number not allowed", "  (1) не используется в ISUP-R"}},
-};
+});
 constexpr std::string_view kPrivatePlanEn = "  (101) private numbering plan";
-constexpr Row kPlanLocation[] = {
+constexpr auto kPlanLocation = table({
     {"001", {"  (001) ISDN (telephony) numbering plan (Recommendation E.164)", ""}},
     {"011", {kDataPlanEn, ""}},
     {"100", {kTelexPlanEn, ""}},
     {"101", {kPrivatePlanEn, ""}},
     {"110", {"  reserved", "  (110) национальный план нумерации"}},
-};
-constexpr Row kPresentationLocation[] = {
+});
+constexpr auto kPresentationLocation = table({
     {"00", {kAllowedEn, ""}},
     {"01", {kRestrictedEn, "  (01) представление запрещено"}},
     {"10", {kNotAvailableEn, ""}},
     {"11", {kPresentationSpareEn, ""}},
-};
-constexpr Row kScreeningLocation[] = {
+});
+constexpr auto kScreeningLocation = table({
     {"01", {"  (01) user provided,verified and passed", ""}},
     {"11", {"  (11) network provided", "  (11) обеспечивается сетью"}},
-};
+});
 
 constexpr Text kScreeningLabel = {"  - Screening indicator: ", "  - Индикатор отображения: "};
 
-constexpr Field kLocationFields[] = {
+constexpr auto kLocationFields = isup::fields({
     kOddEvenField,
     {kNatureLabel, 2, 7, kNatureLocation, {{"  spare"}, kNotInIsupR}},
     {{"  - Internal network number indicator (INN): ", "  - Индикатор номера внутренней сети (INN): "}, 9, 1,
@@ -216,10 +216,10 @@ constexpr Field kLocationFields[] = {
     {kPlanLabel, 10, 3, kPlanLocation, {{"  spare"}, kNotInIsupR}},
     {kPresentationRestrictedLabel, 13, 2, kPresentationLocation, {{}, kNotInIsupR}},
     {kScreeningLabel, 15, 2, kScreeningLocation, {{"  reserved"}, kNotInIsupR}},
-};
+});
 
 // ---- Generic number: a number qualifier octet before the usual two -------------------
-constexpr Row kNumberQualifier[] = {
+constexpr auto kNumberQualifier = table({
     {"00000001", {"  (00000001) additional called number", "  (00000001) добавочный вызываемый номер"}},
     {"00000101", {"  (00000101) additional connected number", "  (00000101) добавочный подключенный номер"}},
     {"00000110", {"  (00000110) additional calling party number", "  (00000110) добавочный номер вызываемой стороны"}},
@@ -227,39 +227,39 @@ constexpr Row kNumberQualifier[] = {
                   "  (00000111) добавочный первоначально вызываемый номер"}},
     {"00001000", {"  (00001000) additional redirecting number", "  (00001000) добавочный перенаправляющий номер"}},
     {"00001001", {"  (00001001) additional redirection number", "  (00001001) добавочный перенаправленный номер"}},
-};
-constexpr Row kNatureGeneric[] = {
+});
+constexpr auto kNatureGeneric = table({
     {"0000001", {kSubscriberEn, "  (0000001) номер абонента"}},
     {"0000010", {kUnknownEn, "  (0000010) неизвестен"}},
     {"0000011", {kNationalEn, kNationalRu}},
     {"0000100", {kInternationalEn, kInternationalRu}},
     {"0000101", {"  (0000101) PISN specific number (national use)", "  (0000101) PISN особый номер"}},
-};
-constexpr Row kNumberIncompleteGeneric[] = {
+});
+constexpr auto kNumberIncompleteGeneric = table({
     {"0", {"  (0) complete", "  (0) полный"}},
     {"1", {"  (1) incomplete", "  (1) неполный"}},
-};
-constexpr Row kPlanGeneric[] = {
+});
+constexpr auto kPlanGeneric = table({
     {"001", {kIsdnPlanEn, "  (001) ISDN (Телефония) План нумерации (Recommendation E.164)"}},
     {"011", {kDataPlanEn, ""}},
     {"100", {kTelexPlanEn, ""}},
     {"101", {kPrivatePlanEn, ""}},
     {"110", {"  (110) reserved for national use", ""}},
-};
-constexpr Row kPresentationGeneric[] = {
+});
+constexpr auto kPresentationGeneric = table({
     {"00", {kAllowedEn, "  (00) представление разрешено"}},
     {"01", {kRestrictedEn, "  (01) представление запрещено"}},
     {"10", {kNotAvailableEn, "  (10) адрес недоступен"}},
     {"11", {kPresentationSpareEn, "  (11) пропущен"}},
-};
-constexpr Row kScreeningGeneric[] = {
+});
+constexpr auto kScreeningGeneric = table({
     {"00", {"  (00) user provided, not verified", "  (00) предоставлен пользователем, не проверен"}},
     {"01", {"  (01) user provided, verified and passed", "  (01) предоставлен пользователем, проверен и передан"}},
     {"10", {"  (10) user provided, verified and failed", "  (10) предоставлено пользователем, проверен неудачно"}},
     {"11", {"  (11) network provided", "  (11) предоставлено сетью"}},
-};
+});
 
-constexpr Field kGenericFields[] = {
+constexpr auto kGenericFields = isup::fields({
     {{"  - Number qualifier indicator: ", "  - Индикатор классификатора номера: "}, 1, 8, kNumberQualifier,
      {{"  reserved"}, {"  резервирован"}}},
     {kOddEvenLabel, 9, 1, kOddEven},
@@ -268,62 +268,62 @@ constexpr Field kGenericFields[] = {
     {kPlanLabel, 18, 3, kPlanGeneric, {{"  spare"}, kNotInIsupR}},
     {kPresentationRestrictedLabel, 21, 2, kPresentationGeneric},
     {kScreeningLabel, 23, 2, kScreeningGeneric},
-};
+});
 
 // ---- Subsequent number: the odd/even indicator alone ---------------------------------
 // The Russian texts carry no bits.
-constexpr Row kOddEvenSubsequent[] = {
+constexpr auto kOddEvenSubsequent = table({
     {"0", {"  (0) even number of address signals", "  четное число адресных сигналов"}},
     {"1", {"  (1) odd number of address signals", "  нечетное число адресных сигналов"}},
-};
-constexpr Field kSubsequentFields[] = {
+});
+constexpr auto kSubsequentFields = isup::fields({
     {kOddEvenLabel, 1, 1, kOddEvenSubsequent},
-};
+});
 
 // ---- Redirection number --------------------------------------------------------------
 // ISUP-R gives no text for the natures without a row: they show their bits as not in the table.
-constexpr Row kInternalNetworkNumberRedirection[] = {
+constexpr auto kInternalNetworkNumberRedirection = table({
     {"0", {"  (0) routing to internal network number allowed ", "  (0) доступ к номеру внутренней сети разрешен"}},
     {"1", {"  (1) routing to internal network number not allowed",
            "  (1) доступ к номеру внутренней сети не разрешен"}},
-};
+});
 
-constexpr Field kRedirectionNumberFields[] = {
+constexpr auto kRedirectionNumberFields = isup::fields({
     kOddEvenField,
     {kNatureLabel, 2, 7, kNatureRedirecting, {{"  spare"}, {}}},
     {{"  - Internal network number indicator: ", "  - Индикатор номера внутренней сети: "}, 9, 1,
      kInternalNetworkNumberRedirection},
     // The plans 000, 010, 101, 110 and 111 are all reserved for national use here.
     {kPlanLabel, 10, 3, kPlanOriginalCalled, {{kNationalPlanEn}, kNotInIsupR}},
-};
+});
 
 // ---- Connected number ----------------------------------------------------------------
-constexpr Row kPlanConnected[] = {
+constexpr auto kPlanConnected = table({
     {"001", {kIsdnPlanEn, "  (001) План нумерации ISDN (Телефония)"}},
     {"011", {kDataPlanEn, ""}},
     {"100", {kTelexPlanEn, ""}},
-};
-constexpr Row kPresentationConnected[] = {
+});
+constexpr auto kPresentationConnected = table({
     {"00", {kAllowedEn, "  (00) предоставление разрешено"}},
     {"01", {kRestrictedEn, "  (01) предоставление запрещено"}},
     {"10", {kNotAvailableEn, "  (10) адрес недоступен"}},
     {"11", {kPresentationSpareEn, "  (11) резерв"}},
-};
-constexpr Row kScreeningConnected[] = {
+});
+constexpr auto kScreeningConnected = table({
     {"01", {"  (01) user provided, verified passed",
             "  (01) номер обеспечивается оборудованием пользователя, проверяется и передается"}},
     {"11", {"  (11) network provided", "  (11) номер обеспечивается сетью"}},
-};
+});
 
 // Bit H of octet 2 is not read.
-constexpr Field kConnectedFields[] = {
+constexpr auto kConnectedFields = isup::fields({
     kOddEvenField,
     {kNatureLabel, 2, 7, kNatureCalling, {{"  spare"}, kNotInIsupRAfterBits}},
     {kPlanLabel, 10, 3, kPlanConnected, {{"  spare"}, kNotInIsupRAfterBits}},
     {{"  - Address presentation restriction indicator: ", "  - Индикатор ограниченного представления адреса: "}, 13,
      2, kPresentationConnected},
     {kScreeningLabel, 15, 2, kScreeningConnected, {{"  reserved"}, kNotInIsupRAfterBits}},
-};
+});
 
 // ---- The members of the family -----------------------------------------------------
 // How many digits a header line shows: all of them, or only the fixed octets.

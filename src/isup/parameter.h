@@ -1,6 +1,8 @@
 #pragma once
 // What the ISUP parameter decoders share: the length test that opens them, and fields
 // described as data (label, place in the contents' bits, value table) printed by one walker.
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,12 +54,27 @@ struct Field {
 
 // The simple segmentation indicator (bit C of octet 1) of the optional forward and backward
 // call indicators. ISUP-R has none: it is printed in English only.
-inline constexpr Row kSimpleSegmentation[] = {
+inline constexpr auto kSimpleSegmentation = table({
     {"0", {"  (C=0) no additional information will be sent", ""}},
     {"1", {"  (C=1) additional information will be sent in a segmentation message", ""}},
-};
+});
 inline constexpr Field kSimpleSegmentationField = {{"  - Simple segmentation indicator: ", ""}, 6, 1,
                                                    kSimpleSegmentation};
+
+// A field list as the decoders declare it: `constexpr auto kName = isup::fields({...});`. Built
+// when compiling, it fails the build when a key of a field's table is not as wide as the
+// field.
+template <std::size_t N>
+consteval std::array<Field, N> fields(const Field (&list)[N]) {
+    std::array<Field, N> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        for (const Row& row : list[i].rows)
+            if (row.bits != kAnyValue && static_cast<long long>(row.bits.size()) != list[i].width)
+                throw "a key of a field's table that is not as wide as the field";
+        out[i] = list[i];
+    }
+    return out;
+}
 
 // The value text of `field` in the bit string `bits`, appended to `out` or on its own.
 void appendFieldValue(std::string& out, Lang lang, const Field& field, std::string_view bits);

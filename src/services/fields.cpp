@@ -14,8 +14,11 @@ std::string alone(Append append) {
 
 const Row* findRow(std::span<const Row> rows, std::string_view bits) {
     if (bits.empty()) return nullptr;
-    for (const Row& row : rows)
-        if (row.bits == bits || row.bits == kAnyValue) return &row;
+    const Key key = Key::of(bits);
+    for (const Row& row : rows) {
+        if (key.width != 0 ? row.key == key : row.bits == bits) return &row;
+        if (row.bits == kAnyValue) return &row;
+    }
     return nullptr;
 }
 

@@ -9,6 +9,9 @@
 //  - the value has no row and the table no default: unlistedText(), which shows the
 //    field's bits and says that the value is not in the table.
 // No text of another field or parameter can ever stand in for either.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,12 +21,63 @@
 
 namespace velmora {
 
+inline constexpr std::string_view kAnyValue = "*";
+
+// A field's value as a number: its digits ("0101" as bits, or hexadecimal digits) four
+// bits each, with their count, so that a table row is found by comparing numbers. A text
+// of other characters, or of more than 16 digits, has no number (width 0).
+struct Key {
+    std::uint64_t value = 0;
+    int width = 0;
+
+    static constexpr Key of(std::string_view digits) {
+        if (digits.size() > 16) return {};
+        Key k{0, static_cast<int>(digits.size())};
+        for (char c : digits) {
+            int v = 0;
+            if (c >= '0' && c <= '9') v = c - '0';
+            else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+            else return {};
+            k.value = k.value << 4 | static_cast<std::uint64_t>(v);
+        }
+        return k;
+    }
+    friend constexpr bool operator==(const Key&, const Key&) = default;
+};
+
+// A row of a value table: the field's bits as text ("0101", or kAnyValue for the table's
+// default) and the two value texts.
 struct Row {
     std::string_view bits;
     Text text;
+    Key key;
+
+    constexpr Row() = default;
+    constexpr Row(std::string_view rowBits, Text rowText) : bits(rowBits), text(rowText), key(Key::of(rowBits)) {}
 };
 
-inline constexpr std::string_view kAnyValue = "*";
+// A value table as the decoders declare it: `inline constexpr auto kName = table({...});`.
+// Built when compiling, it fails the build when two rows share a key, when its keys are
+// not all as wide as each other, or when a default row is not the last.
+template <std::size_t N>
+consteval std::array<Row, N> table(const Row (&rows)[N]) {
+    std::array<Row, N> out{};
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const Row& row = rows[i];
+        if (row.bits == kAnyValue) {
+            if (i + 1 != N) throw "a default row that is not the last of its table";
+        } else {
+            if (row.bits.empty()) throw "a row without bits";
+            if (width == 0) width = row.bits.size();
+            if (row.bits.size() != width) throw "keys of different widths in one table";
+            for (std::size_t j = 0; j < i; ++j)
+                if (rows[j].bits == row.bits) throw "two rows of one table with the same key";
+        }
+        out[i] = row;
+    }
+    return out;
+}
 
 // How a decoder writes its value texts: the blanks that open them (two in the ISUP
 // parameter decoders, one elsewhere) and, for ISUP indicator fields, the octet's
