@@ -52,14 +52,31 @@ constexpr Element kElements[] = {
     {"B", CONGESTION_LEVEL},
 };
 
-bool sameElement(std::string_view id, std::string_view code) {
+constexpr bool sameElement(std::string_view id, std::string_view code) {
     return code == id || (id.size() == 1 && code.size() == 2 && code[0] == id[0]);
 }
 
+// The decoder of each identifier octet, found by its value: the first row of the table
+// that names it.
+constexpr auto kDecoderByCode = [] {
+    std::array<ElementDecoder, 256> byCode{};
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    for (std::size_t value = 0; value < 256; ++value) {
+        const char code[2] = {kDigits[value / 16], kDigits[value % 16]};
+        for (const Element& e : kElements) {
+            if (sameElement(e.id, std::string_view(code, 2))) {
+                byCode[value] = e.decode;
+                break;
+            }
+        }
+    }
+    return byCode;
+}();
+
 ElementDecoder decoderOf(std::string_view code) {
-    for (const Element& e : kElements)
-        if (sameElement(e.id, code)) return e.decode;
-    return nullptr;
+    // A one-digit identifier stands for the single octets that begin with it.
+    const int value = code.size() == 1 ? octetOf(std::string{code[0], '0'}) : octetOf(code);
+    return value < 0 ? nullptr : kDecoderByCode[static_cast<std::size_t>(value)];
 }
 
 // A mandatory element, taken before the walk in the order the type gives. Its box
@@ -124,8 +141,9 @@ const MessageType* typeOf(std::string_view code) {
 }
 
 bool lists(std::string_view loop, std::string_view code) {
+    if (code.size() != 2) return false;
     for (std::size_t at = 0; at + 2 <= loop.size(); at += 3)
-        if (loop.substr(at, 2) == code) return true;
+        if (loop[at] == code[0] && loop[at + 1] == code[1]) return true;
     return false;
 }
 
@@ -237,7 +255,7 @@ bool takeMandatory(DECODER& d, std::string_view message, const Mandatory& m) {
 // or an all-ones octet (the F filler of a report block).
 void walk(DECODER& d, std::string_view message, const MessageType& type) {
     for (d.CODE.assign(mid(message, d.POS, 2)); !d.CODE.empty() && d.CODE != "FF" && d.CODE != "F";
-         d.CODE = std::string(mid(message, d.POS, 2))) {
+         d.CODE.assign(mid(message, d.POS, 2))) {
         const std::string code = d.CODE;
         if (singleOctet(code)) {
             d.PARAM = code;

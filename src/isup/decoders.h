@@ -13,16 +13,16 @@ namespace velmora {
 // ---- Header and label lines (the frame calls them in this order) ----------
 // The empty line, the input echo and the service information line; `serviceIndicator`
 // is the message's second digit.
-void subIN(DECODER& d, std::string serviceIndicator);
+void subIN(DECODER& d, std::string_view serviceIndicator);
 // Network indicator, point codes and link selection, read from the message itself.
-void SSF(DECODER& d, std::string message);
-void DPC(DECODER& d, std::string message);
-void OPC(DECODER& d, std::string message);
-void SLS(DECODER& d, std::string message);
+void SSF(DECODER& d, std::string_view message);
+void DPC(DECODER& d, std::string_view message);
+void OPC(DECODER& d, std::string_view message);
+void SLS(DECODER& d, std::string_view message);
 // The circuit identification code: the message's digits 11 to 14.
-void CIC(DECODER& d, std::string digits);
+void CIC(DECODER& d, std::string_view digits);
 // The type line: the type code followed by its name text.
-void TM(DECODER& d, std::string typeText);
+void TM(DECODER& d, std::string_view typeText);
 // " END OF OPTIONAL PARAMETERS".
 void sub00(DECODER& d, std::string = {});
 

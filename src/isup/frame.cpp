@@ -95,17 +95,28 @@ constexpr OptionalParameter kOptional[] = {
     {"C1", subcl_C1, "01"},                            // generic digits
 };
 
+// The row of each code, found by the code's value.
+constexpr auto kOptionalByCode = [] {
+    std::array<const OptionalParameter*, 256> byCode{};
+    for (const OptionalParameter& p : kOptional) {
+        if (octetOf(p.code) < 0 || byCode[static_cast<std::size_t>(octetOf(p.code))]) throw "a bad or repeated code";
+        byCode[static_cast<std::size_t>(octetOf(p.code))] = &p;
+    }
+    return byCode;
+}();
+
 bool listed(std::string_view list, std::string_view code) {
-    if (len(code) != 2) return false;
-    for (long long k = 1; k <= len(list); k += 3)
-        if (mid(list, k, 2) == code) return true;
+    if (code.size() != 2) return false;
+    for (std::size_t k = 0; k + 1 < list.size(); k += 3)
+        if (list[k] == code[0] && list[k + 1] == code[1]) return true;
     return false;
 }
 
 const OptionalParameter* optionalParameter(std::string_view type, std::string_view code) {
-    for (const OptionalParameter& p : kOptional)
-        if (p.code == code) return listed(p.acceptedIn, type) ? &p : nullptr;
-    return nullptr;
+    const int value = octetOf(code);
+    if (value < 0) return nullptr;
+    const OptionalParameter* p = kOptionalByCode[static_cast<std::size_t>(value)];
+    return p && listed(p->acceptedIn, type) ? p : nullptr;
 }
 
 // ---- Message types ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 // network indicator, point codes, link selection, circuit identification code, type line
 // and the end of the optional part.
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "isup/decoders.h"
@@ -25,6 +26,18 @@ int digitAt(std::string_view message, long long position) {
     return c.empty() ? 0 : digitValue(c.front());
 }
 
+// A small number in decimal digits, without a string of its own.
+struct Decimal {
+    char digits[12];
+    int size;
+    std::string_view text() const { return {digits, static_cast<std::size_t>(size)}; }
+};
+Decimal decimal(int n) {
+    Decimal out{};
+    out.size = static_cast<int>(std::to_chars(out.digits, out.digits + sizeof out.digits, n).ptr - out.digits);
+    return out;
+}
+
 // A 14-bit point code as four hexadecimal digits.
 std::string pointCode(int code) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -42,7 +55,7 @@ constexpr auto kNetworkIndicator = table({
 
 }  // namespace
 
-void subIN(DECODER& d, std::string serviceIndicator) {
+void subIN(DECODER& d, std::string_view serviceIndicator) {
     if (d.optINPUT() && d.chkKeep() == 1) d.OUTTEXT.clear();
     const std::string& echo = d.optINPUT() ? d.MSGECHO : d.txtMessage().text;
     addLine(d, "");
@@ -51,7 +64,7 @@ void subIN(DECODER& d, std::string serviceIndicator) {
             pick(d.lang(), {"   -  ISUP ISDN user part", "   -  ISUP ISDN пользовательская часть"}));
 }
 
-void SSF(DECODER& d, std::string message) {
+void SSF(DECODER& d, std::string_view message) {
     BIN(d, mid(message, 1, 1));
     d.BITS.resize(std::min<std::size_t>(d.BITS.size(), 2));
     d.OUTTEXT += pick(d.lang(), {" NETWORK INDICATOR:  ", " ПОДСЛУЖБА SSF:  "});
@@ -61,14 +74,14 @@ void SSF(DECODER& d, std::string message) {
     d.OUTTEXT += kCrLf;
 }
 
-void DPC(DECODER& d, std::string message) {
+void DPC(DECODER& d, std::string_view message) {
     // Bits 14-13 are the low two bits of digit 5; bits 12-9 digit 6; bits 8-1 digits 3-4.
     const char high = static_cast<char>('0' + (digitAt(message, 5) & 3));
     addLine(d, pick(d.lang(), {" DESTINATION POINT CODE: DPC=H'", " КОД ПУНКТА НАЗНАЧЕНИЯ: DPC=H'"}),
             std::string_view(&high, 1), mid(message, 6, 1), mid(message, 3, 2));
 }
 
-void OPC(DECODER& d, std::string message) {
+void OPC(DECODER& d, std::string_view message) {
     // The code straddles octets 3 to 5: bits 2-1 are the high two bits of digit 5, bits
     // 10-3 digits 7-8, bits 14-11 digit 10.
     const int code = digitAt(message, 10) * 1024 + (digitAt(message, 7) * 16 + digitAt(message, 8)) * 4 +
@@ -77,13 +90,13 @@ void OPC(DECODER& d, std::string message) {
             pointCode(code));
 }
 
-void SLS(DECODER& d, std::string message) {
+void SLS(DECODER& d, std::string_view message) {
     BIN(d, mid(message, 9, 1));
     addLine(d, pick(d.lang(), {" SIGNALLING LINK SELECTION: SLS=", " СЕЛЕКТОР ЗВЕНА СИГНАЛИЗАЦИИ: SLS="}), d.BITS,
             pick(d.lang(), {" (in binary code)", " (в двоичном коде)"}));
 }
 
-void CIC(DECODER& d, std::string digits) {
+void CIC(DECODER& d, std::string_view digits) {
     // Shown octet 7 first; the 12-bit code is octet 7's low digit, then octet 6: its
     // first 7 bits number the E1 trunk, its last 5 bits the channel.
     BIN(d, digits);
@@ -91,11 +104,11 @@ void CIC(DECODER& d, std::string digits) {
     addLine(d, pick(d.lang(), {" CIRCUIT IDENTIFICATION CODE: CIC=H'", " КОД ИДЕНТИФИКАЦИИ КАНАЛА: CIC=H'"}),
             mid(digits, 3, 2), mid(digits, 1, 2),
             pick(d.lang(), {" ( if used E1: trunk # ", " ( если используется E1: номер цифрового потока # "}),
-            std::to_string(code / 32), pick(d.lang(), {", channel # ", ", канал # "}), std::to_string(code % 32),
+            decimal(code / 32).text(), pick(d.lang(), {", channel # ", ", канал # "}), decimal(code % 32).text(),
             " )");
 }
 
-void TM(DECODER& d, std::string typeText) {
+void TM(DECODER& d, std::string_view typeText) {
     addLine(d, pick(d.lang(), {" TYPE MESSAGE:  ", " ТИП СООБЩЕНИЯ:  "}), typeText);
 }
 

@@ -30,4 +30,12 @@ constexpr long long len(std::string_view s) { return static_cast<long long>(s.si
 
 constexpr bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
+// The value of an octet written as two hexadecimal digits ("7E": 126), or -1 for any
+// other text: the index of tables keyed by a code.
+constexpr int octetOf(std::string_view two) {
+    if (two.size() != 2 || !isHexDigit(two[0]) || !isHexDigit(two[1])) return -1;
+    const auto value = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
+    return value(two[0]) * 16 + value(two[1]);
+}
+
 }  // namespace velmora

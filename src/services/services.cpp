@@ -33,9 +33,13 @@ bool within(std::string_view v, const std::string& s) {
 
 void BIN(DECODER& d, std::string_view hex) {
     if (within(hex, d.BITS)) return BIN(d, std::string(hex));
-    d.BITS.clear();
-    d.BITS.reserve(hex.size() * 4);
-    for (char c : hex) d.BITS += nibbleBits(c);
+    d.BITS.resize(hex.size() * 4);
+    char* out = d.BITS.data();
+    for (char c : hex) {
+        const std::string_view bits = nibbleBits(c);
+        for (char b : bits) *out++ = b;
+    }
+    d.BITS.resize(static_cast<std::size_t>(out - d.BITS.data()));
 }
 
 void dlina(DECODER& d, std::string_view octet) {

@@ -1,6 +1,9 @@
 // Report intake: choosing and loading a report, and the report path of the run:
 // the tokenizer that gathers the 16-digit blocks into messages, and the close of
 // each message (decode, fault stop, output).
+#include <array>
+#include <string_view>
+
 #include "services/cut.h"
 #include "shell/common.h"
 #include "shell/files.h"
@@ -43,7 +46,10 @@ public:
     void run() {
         d_.MSGHEX.clear();
         for (;;) {
-            while (b_ < e_ && isBlank(text_[b_])) step();
+            while (b_ < e_ && isBlank(text_[b_])) {  // a blank is one byte
+                ++b_;
+                ++bChar_;
+            }
             if (eChar_ - bChar_ < 16) {
                 closePending();
                 return;
@@ -71,7 +77,17 @@ public:
     }
 
 private:
-    static bool isBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == 3; }
+    // What a byte is to the words: a blank, a hexadecimal digit (either case), or any
+    // other (a byte of a character beyond ASCII among them).
+    enum Kind : unsigned char { kOther, kBlank, kDigit };
+    static constexpr std::array<Kind, 256> kKinds = [] {
+        std::array<Kind, 256> kinds{};
+        for (unsigned char c : std::string_view(" \r\n\x03")) kinds[c] = kBlank;
+        for (unsigned char c : std::string_view("0123456789ABCDEFabcdef")) kinds[c] = kDigit;
+        return kinds;
+    }();
+    static Kind kind(char c) { return kKinds[static_cast<unsigned char>(c)]; }
+    static bool isBlank(char c) { return kind(c) == kBlank; }
 
     static char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -86,7 +102,7 @@ private:
         // Its hexadecimal digits up to the first other character (a byte of a character
         // beyond ASCII is never a digit), taken in upper case.
         std::size_t digits = b_;
-        while (digits < to && isHexDigit(upper(text_[digits]))) ++digits;
+        while (digits < to && kind(text_[digits]) == kDigit) ++digits;
         if (digits > b_) {
             const std::size_t n = digits - b_;
             if (d_.MSGHEX.empty()) d_.MSGFIRST = bChar_ + 1;
