@@ -1,5 +1,6 @@
 #include "services/services.h"
 
+#include <cstring>
 #include <functional>
 
 #include "services/cut.h"
@@ -7,15 +8,6 @@
 namespace velmora {
 
 namespace {
-
-std::string_view nibbleBits(char c) {
-    static constexpr std::string_view kBits[16] = {
-        "0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
-        "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
-    if (c >= '0' && c <= '9') return kBits[c - '0'];
-    if (c >= 'A' && c <= 'F') return kBits[c - 'A' + 10];
-    return {};  // the run hands the decoders nothing but these sixteen digits
-}
 
 int octetValue(std::string_view bits8) {
     int v = 0;
@@ -33,11 +25,20 @@ bool within(std::string_view v, const std::string& s) {
 
 void BIN(DECODER& d, std::string_view hex) {
     if (within(hex, d.BITS)) return BIN(d, std::string(hex));
+    static constexpr char kNibbles[16][4] = {
+        {'0', '0', '0', '0'}, {'0', '0', '0', '1'}, {'0', '0', '1', '0'}, {'0', '0', '1', '1'},
+        {'0', '1', '0', '0'}, {'0', '1', '0', '1'}, {'0', '1', '1', '0'}, {'0', '1', '1', '1'},
+        {'1', '0', '0', '0'}, {'1', '0', '0', '1'}, {'1', '0', '1', '0'}, {'1', '0', '1', '1'},
+        {'1', '1', '0', '0'}, {'1', '1', '0', '1'}, {'1', '1', '1', '0'}, {'1', '1', '1', '1'}};
     d.BITS.resize(hex.size() * 4);
     char* out = d.BITS.data();
     for (char c : hex) {
-        const std::string_view bits = nibbleBits(c);
-        for (char b : bits) *out++ = b;
+        int v = 0;
+        if (c >= '0' && c <= '9') v = c - '0';
+        else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+        else continue;  // the run hands the decoders nothing but these sixteen digits
+        std::memcpy(out, kNibbles[v], 4);
+        out += 4;
     }
     d.BITS.resize(static_cast<std::size_t>(out - d.BITS.data()));
 }

@@ -2,6 +2,7 @@
 // the tokenizer that gathers the 16-digit blocks into messages, and the close of
 // each message (decode, fault stop, output).
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "services/cut.h"
@@ -46,10 +47,7 @@ public:
     void run() {
         d_.MSGHEX.clear();
         for (;;) {
-            while (b_ < e_ && isBlank(text_[b_])) {  // a blank is one byte
-                ++b_;
-                ++bChar_;
-            }
+            skipBlanks();
             if (eChar_ - bChar_ < 16) {
                 closePending();
                 return;
@@ -90,6 +88,16 @@ private:
     static bool isBlank(char c) { return kind(c) == kBlank; }
 
     static char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+    // Moves b_ over the blanks before the next word (a blank is one byte), eight at a
+    // time across the runs of spaces that lay a report out.
+    void skipBlanks() {
+        static constexpr char kEightSpaces[] = "        ";
+        const std::size_t from = b_;
+        while (b_ + 8 <= e_ && std::memcmp(text_.data() + b_, kEightSpaces, 8) == 0) b_ += 8;
+        while (b_ < e_ && isBlank(text_[b_])) ++b_;
+        bChar_ += static_cast<long long>(b_ - from);
+    }
 
     // Moves b_ over one character.
     void step() {
