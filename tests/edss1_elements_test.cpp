@@ -890,12 +890,11 @@ TEST(Edss1NetworkIdentification, Cases) {
 }
 
 // The network-specific facilities read their own identification length: the walk's
-// position, length octet and length for the next element stay as they were.
+// position and length for the next element stay as they were.
 TEST(Edss1NetworkIdentification, FacilitiesLeaveTheWalkAlone) {
     test::Bench b;
     b.d.ctl.lang = Lang::En;
     b.d.POS = 41;
-    b.d.LENOCT = "06";
     b.d.DLEN = 12;
     NETWORK_SPECIFIC_FAC(b.d, "03A1313241");
     EXPECT_EQ(b.d.OUTTEXT, "");  // ten digits, not twelve: the length fault
@@ -904,7 +903,6 @@ TEST(Edss1NetworkIdentification, FacilitiesLeaveTheWalkAlone) {
     NETWORK_SPECIFIC_FAC(b.d, "03A1313241");
     EXPECT_TRUE(b.platform.boxes.empty());
     EXPECT_EQ(b.d.POS, 41);
-    EXPECT_EQ(b.d.LENOCT, "06");
     EXPECT_EQ(b.d.DLEN, 10);
 }
 

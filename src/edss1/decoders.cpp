@@ -13,8 +13,7 @@ void addHeader(DECODER& d, Text name, std::string_view contents) {
 }
 
 void addIa5Line(DECODER& d, Text label, std::string_view hex) {
-    d.IA5HEX.assign(hex);
-    IA5(d, d.IA5HEX);
+    IA5(d, hex);
     plainLine(d, label, printable(d.IA5TEXT));
 }
 

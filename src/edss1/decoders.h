@@ -60,7 +60,7 @@ namespace edss1 {
 // The header line of an element: a blank, its name, a colon, a blank and `contents`.
 void addHeader(DECODER& d, Text name, std::string_view contents);
 
-// The label and the octets of `hex` as IA5 characters (through IA5HEX, IA5 and IA5TEXT).
+// The label and the octets of `hex` as IA5 characters (through IA5 and IA5TEXT).
 // Every control character shows as its visible sign, as in user-to-user information:
 // no character of a message may end, break or hide the lines of the output.
 void addIa5Line(DECODER& d, Text label, std::string_view hex);

@@ -210,13 +210,12 @@ void subTYPE(DECODER& d, std::string_view code, std::string_view name) {
     addLine(d, pick(d.lang(), {" TYPE MESSAGE: ", " ТИП СООБЩЕНИЯ: "}), code, " - ", name);
 }
 
-// Cuts the element whose identifier stands at POS: its length octet into LENOCT and
-// DLEN, its contents into PARAM; POS moves past them.
+// Cuts the element whose identifier stands at POS: its length octet into DLEN, its contents into PARAM; POS moves past them.
 void readElement(DECODER& d, std::string_view message) {
     d.POS += 2;
-    d.LENOCT.assign(mid(message, d.POS, 2));
-    if (len(d.LENOCT) == 2) {
-        dlina(d, d.LENOCT);
+    const std::string_view lengthOctet = mid(message, d.POS, 2);
+    if (len(lengthOctet) == 2) {
+        dlina(d, lengthOctet);
     } else {
         // The message ends where the length octet should stand. No earlier length
         // stands in: the contents are cut short by one octet at least, so the
@@ -273,7 +272,6 @@ void DEC_DSS(DECODER& d, std::string message) {
     // Nothing of an earlier message counts for this one.
     d.POS = 1;
     d.CODE.clear();
-    d.LENOCT.clear();
     d.DLEN = 0;
     d.PARAM.clear();
 

@@ -32,8 +32,7 @@ void subcl_20(DECODER& d, std::string contents) {
     plainLine(d, kInformationLabel, information);
     if (discriminator != kIA5Discriminator) return;
 
-    d.IA5HEX = information;
-    IA5(d, d.IA5HEX);
+    IA5(d, information);
     // The characters come from the message: none of them may break or end the output.
     addLine(d, "  (" + printable(d.IA5TEXT) + ")");
 }

@@ -219,7 +219,7 @@ const MessageType* messageType(std::string_view code) {
 // short, and no length of an earlier parameter or message is ever reused.
 constexpr long long kCutShortLength = 2;
 
-void readLength(DECODER& d, const std::string& octet) {
+void readLength(DECODER& d, std::string_view octet) {
     if (len(octet) == 2) dlina(d, octet);
     else d.DLEN = kCutShortLength;
 }
@@ -236,12 +236,12 @@ void walk(DECODER& d, const std::string& message, std::string_view type) {
             return;
         }
         d.POS += 2;
-        d.LENOCT.assign(mid(message, d.POS, 2));
-        if (d.LENOCT.empty()) {
+        const std::string_view lengthOctet = mid(message, d.POS, 2);
+        if (lengthOctet.empty()) {
             subEND(d);
             return;
         }
-        readLength(d, d.LENOCT);
+        readLength(d, lengthOctet);
         d.POS += 2;
         d.PARAM.assign(mid(message, d.POS, d.DLEN));
         d.POS += d.DLEN;
@@ -255,13 +255,11 @@ void walk(DECODER& d, const std::string& message, std::string_view type) {
 long long variablePart(DECODER& d, const std::string& message, const MessageType& t) {
     long long lengthAt = t.variableAt;
     if (t.variable == Variable::ViaPointer) {
-        d.LENOCT.assign(mid(message, t.variableAt, 2));
-        readLength(d, d.LENOCT);
+        readLength(d, mid(message, t.variableAt, 2));
         lengthAt = t.variableAt + d.DLEN;
     }
     const long long from = lengthAt + 2;
-    d.LENOCT.assign(mid(message, lengthAt, 2));
-    readLength(d, d.LENOCT);
+    readLength(d, mid(message, lengthAt, 2));
     d.PARAM.assign(mid(message, from, d.DLEN));
     return from;
 }
@@ -308,19 +306,18 @@ void DEC_SS(DECODER& d, std::string message) {
     d.POS = 1;
     d.DLEN = 0;
     d.CODE.clear();
-    d.LENOCT.clear();
     d.PARAM.clear();
 
-    d.FLD[1].assign(mid(message, 2, 1));
-    if (d.FLD[1] != "5") {
-        if (d.optSINGLE() && !d.FLD[1].empty()) {
-            d.platform().msgBox(noticeFor(d.FLD[1].front()), BoxStyle::Information, "");
+    const std::string_view serviceIndicator = mid(message, 2, 1);
+    if (serviceIndicator != "5") {
+        if (d.optSINGLE() && !serviceIndicator.empty()) {
+            d.platform().msgBox(noticeFor(serviceIndicator.front()), BoxStyle::Information, "");
             d.ctl.focus = Control::txtMessage;
         }
         return;
     }
 
-    subIN(d, d.FLD[1]);
+    subIN(d, serviceIndicator);
     SSF(d, message);
     if (len(message) > 5) DPC(d, message);
     if (len(message) > 9) OPC(d, message);

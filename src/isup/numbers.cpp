@@ -377,8 +377,7 @@ constexpr NumberParameter kConnected = {
 // The address signals are taken from the whole contents, before the header cuts them.
 void decodeNumber(DECODER& d, const std::string& contents, const NumberParameter& n) {
     if (!isup::opens(d, n.parameter, contents)) return;
-    d.ADRHEX = std::string(mid(contents, n.addressFrom));
-    AdrS(d, d.ADRHEX);
+    AdrS(d, std::string(mid(contents, n.addressFrom)));
     const std::string_view fixed = left(contents, n.fixedDigits);
     BIN(d, fixed);
     isup::headerLine(d, n.parameter, n.header == Header::FixedOctets ? fixed : std::string_view(contents));

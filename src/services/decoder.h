@@ -2,7 +2,6 @@
 // DECODER: the main window object. It owns the decoding state that every decoder
 // reads and writes, and the model of every control of the windows (the Qt views
 // mirror it; tests and velmora-cli drive it directly).
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -85,8 +84,6 @@ struct Controls {
     WindowState frmDESCR, frmRRN, frmAbout, frmI;
 };
 
-inline constexpr int kFieldSlots = 20;
-
 class DECODER;
 
 // A protocol decoder: takes a copy of MSGHEX and appends the message's lines.
@@ -132,26 +129,13 @@ public:
 
     long long POS = 1;    // walk position in MSGHEX, from 1
     std::string CODE;     // current parameter code / element identifier
-    std::string LENOCT;   // current length octet; shorter than 2 when the message ran out
     long long DLEN = 0;   // length of the current contents in hexadecimal digits
     std::string PARAM;    // contents of the current parameter or element
     std::string BITS;     // bit string made by BIN
-    std::string IA5HEX;
-    std::string IA5TEXT;
-
-    // Field-text slots FLD1..FLD20 (index 0 unused).
-    std::array<std::string, kFieldSlots + 1> FLD;
+    std::string IA5TEXT;  // the characters IA5 made
 
     // ---- ISUP decoder state ------------------------------------------------
-    std::string ADRHEX;   // address-signal service: input digits / scratch
-    std::string ADRES;    // address-signal service: result
-    // (end of ISUP decoder state)
-
-    // ---- Shared element decoders' state ------------------------------------
-    // (end of shared element decoders' state)
-
-    // ---- EDSS1 decoder state -----------------------------------------------
-    // (end of EDSS1 decoder state)
+    std::string ADRES;    // the address signals AdrS put in dialling order
 
 private:
     Platform* platform_;
