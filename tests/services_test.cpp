@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "elements/printable.h"
 #include "services/cut.h"
 #include "services/fields.h"
 #include "services/services.h"
@@ -114,6 +115,23 @@ constexpr Row kWithDefault[] = {
     {"0", {" (0) zero", " (0) ноль"}},
     {kAnyValue, {" reserved", " резерв"}},
 };
+
+// Characters from a message never end, break or hide a line: control characters become
+// their pictures, the rest stays as it is.
+TEST(Text, PrintableShowsControlCharactersAsSigns) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"A\tB", "A\u2409B"},
+        {std::string("\0\r\n", 3), "\u2400\u240D\u240A"},
+        {"\x7F", "\u2421"},
+        {"\xC2\x98", "\uFFFD"},               // a C1 control (Windows-1251 code 98)
+        {"\xD0\x96\xE2\x84\x96", "Ж№"},      // two and three bytes, kept
+        {"\x85", "\uFFFD"},                    // a stray byte of a C1 code
+        {"\xE9", "\u00E9"},                    // a stray byte above them: its own code
+    };
+    for (const auto& c : cases) EXPECT_EQ(printable(c.in), c.out) << c.in;
+}
 
 TEST(Fields, OneRuleForEveryMissingText) {
     const FieldStyle isup{2, "BA"};

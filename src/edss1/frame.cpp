@@ -268,7 +268,7 @@ void walk(DECODER& d, std::string_view message, const MessageType& type) {
 
 }  // namespace
 
-void DEC_DSS(DECODER& d, std::string message) {
+void DEC_DSS(DECODER& d, std::string_view message) {
     // Nothing of an earlier message counts for this one.
     d.POS = 1;
     d.CODE.clear();

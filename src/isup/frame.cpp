@@ -229,7 +229,7 @@ void call(DECODER& d, ParamDecoder decode) {
 }
 
 // The optional part: code, length octet, contents, until the code 00 or the end.
-void walk(DECODER& d, const std::string& message, std::string_view type) {
+void walk(DECODER& d, std::string_view message, std::string_view type) {
     for (;;) {
         if (d.CODE == "00") {
             sub00(d);
@@ -252,7 +252,7 @@ void walk(DECODER& d, const std::string& message, std::string_view type) {
 
 // The mandatory variable parameter: its length octet, found directly or through its
 // pointer; its contents go to its decoder. Returns where the contents begin.
-long long variablePart(DECODER& d, const std::string& message, const MessageType& t) {
+long long variablePart(DECODER& d, std::string_view message, const MessageType& t) {
     long long lengthAt = t.variableAt;
     if (t.variable == Variable::ViaPointer) {
         readLength(d, mid(message, t.variableAt, 2));
@@ -264,7 +264,7 @@ long long variablePart(DECODER& d, const std::string& message, const MessageType
     return from;
 }
 
-void mandatoryAndOptional(DECODER& d, const std::string& message, const MessageType& t) {
+void mandatoryAndOptional(DECODER& d, std::string_view message, const MessageType& t) {
     for (const Fixed& f : t.fixed) {
         if (f.count == 0) break;
         d.PARAM.assign(mid(message, f.from, f.count));
@@ -301,7 +301,7 @@ bool acceptsOptional(std::string_view type, std::string_view code) {
     return optionalParameter(type, code) != nullptr;
 }
 
-void DEC_SS(DECODER& d, std::string message) {
+void DEC_SS(DECODER& d, std::string_view message) {
     // Nothing of an earlier message may be taken for this one.
     d.POS = 1;
     d.DLEN = 0;

@@ -40,7 +40,7 @@ void wholeLines(std::string_view text) {
     check(text.empty() || text.ends_with("\r\n"), "the output ends with a whole line");
 }
 
-using Decoder = void (*)(DECODER&, std::string);
+using Decoder = void (*)(DECODER&, std::string_view);
 
 void decode(const std::uint8_t* data, std::size_t size, MsgType type, Decoder decoder) {
     const std::string hex = hexOf(data, size);
