@@ -24,7 +24,12 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // character of its own everywhere in the program).
 std::size_t nonAsciiCharBytes(std::string_view utf8, std::size_t i);
 inline std::size_t charBytes(std::string_view utf8, std::size_t i) {
-    return static_cast<unsigned char>(utf8[i]) < 0x80 ? 1 : nonAsciiCharBytes(utf8, i);
+    const auto first = static_cast<unsigned char>(utf8[i]);
+    if (first < 0x80) return 1;
+    // Two bytes (the Cyrillic letters among them): C2-DF and a continuation byte.
+    if (first >= 0xC2 && first <= 0xDF && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
+        return 2;
+    return nonAsciiCharBytes(utf8, i);
 }
 
 // Number of characters (code points) in a UTF-8 text; a stray byte counts as one.
