@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "services/services.h"
+#include "services/text.h"
 #include "shell/shell.h"
 #include "support.h"
 
@@ -346,6 +347,32 @@ TEST_F(ReportRun, FullWindowEndsTheRun) {
     run("0123456789ABCDEF X FEDCBA9876543210 Y");
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(b.platform.boxes.back().prompt, " Размер данных не должен превышать 34 КБ");
+}
+
+// The window fills during the run: every step counts what the window holds in
+// characters (here two bytes each), and the first step that finds more than 32000
+// stops the run.
+TEST_F(ReportRun, WindowFillingDuringTheRunStopsIt) {
+    d.isupDecoder = [this](DECODER& dd, std::string m) {
+        messages.push_back(m);
+        std::string line;
+        for (int i = 0; i < 1000; ++i) line += "ж";
+        addLine(dd, line);
+    };
+    std::string report;
+    for (int k = 0; k < 40; ++k) report += "0123456789ABCDEF X ";
+    for (int keep : {0, 1}) {
+        messages.clear();
+        b.platform.boxes.clear();
+        d.ctl.chkKeep = keep;
+        d.INFORM().text.clear();
+        run(report);
+        // 32 steps leave 32 * 1002 = 32064 characters; the 33rd message is not shown.
+        EXPECT_EQ(messages.size(), 33u) << keep;
+        EXPECT_EQ(charCount(d.INFORM().text), 32064u) << keep;
+        ASSERT_EQ(b.platform.boxes.size(), 1u) << keep;
+        EXPECT_EQ(b.platform.boxes[0].prompt, " Размер данных не должен превышать 34 КБ");
+    }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ long long blocksRounded(long long n) {
 // characters, as the error locator counts them.
 class Tokenizer {
 public:
-    Tokenizer(DECODER& d, OutputFile& file) : d_(d), file_(file), text_(d.txtMessage().text) {
+    Tokenizer(DECODER& d, RunOutput& run) : d_(d), run_(run), text_(d.txtMessage().text) {
         e_ = text_.size();
         while (e_ > 0 && isBlank(text_[e_ - 1])) --e_;
         eChar_ = static_cast<long long>(charCount(text_.substr(0, e_)));
@@ -154,12 +154,12 @@ private:
             return false;
         }
         if (d_.OUTTEXT.size() == before) return true;
-        if (screenFull(d_)) return false;
-        return outputStep(d_, file_);
+        if (screenFull(d_, run_)) return false;
+        return outputStep(d_, run_);
     }
 
     DECODER& d_;
-    OutputFile& file_;
+    RunOutput& run_;
     const std::string text_;       // a copy of txtMessage's text
     std::size_t b_ = 0;            // the cursor, in bytes
     long long bChar_ = 0;          // the cursor, in characters
@@ -222,7 +222,7 @@ void optINPUT_Click(DECODER& d) {
 
 void optINPUT_KeyPress(DECODER& d, int) { optINPUT_Click(d); }
 
-void reportRun(DECODER& d, OutputFile& file) {
+void reportRun(DECODER& d, RunOutput& run) {
     if (d.ctl.optINPUTTip.empty()) {
         d.platform().msgBox(kChooseReportPrompt, BoxStyle::Information, "");
         return;
@@ -231,7 +231,7 @@ void reportRun(DECODER& d, OutputFile& file) {
         d.platform().msgBox(kChooseOutputPrompt, BoxStyle::Information, "");
         return;
     }
-    Tokenizer(d, file).run();
+    Tokenizer(d, run).run();
     d.MSGFIRST = 0;
     d.MSGLAST = 0;
 }

@@ -38,8 +38,19 @@ void trimBlanks(TextBoxState& box) {
 
 }  // namespace
 
-bool screenFull(DECODER& d) {
-    if (!d.optS() || static_cast<long long>(charCount(d.INFORM().text)) <= kScreenLimit) return false;
+bool screenFull(DECODER& d, RunOutput& run) {
+    if (!d.optS()) return false;
+    const std::string_view text = d.INFORM().text;
+    // Counted afresh when the text is shorter than what was counted, or when the count
+    // might have stopped inside a character.
+    if (run.countedBytes > text.size() ||
+        (run.countedBytes > 0 && static_cast<unsigned char>(text[run.countedBytes - 1]) >= 0x80)) {
+        run.countedBytes = 0;
+        run.countedChars = 0;
+    }
+    run.countedChars += charCount(text.substr(run.countedBytes));
+    run.countedBytes = text.size();
+    if (static_cast<long long>(run.countedChars) <= kScreenLimit) return false;
     d.platform().msgBox(kScreenFullPrompt, BoxStyle::Exclamation, kScreenFullTitle);
     return true;
 }
@@ -47,7 +58,7 @@ bool screenFull(DECODER& d) {
 namespace {
 
 // Steps 8 to 13 of the run for a typed message.
-void typedRun(DECODER& d, OutputFile& file) {
+void typedRun(DECODER& d, RunOutput& run) {
     TextBoxState& box = d.txtMessage();
     trimBlanks(box);
 
@@ -76,7 +87,7 @@ void typedRun(DECODER& d, OutputFile& file) {
     d.MSGLAST = 0;
     decodeMessage(d);
 
-    if (!screenFull(d)) outputStep(d, file);
+    if (!screenFull(d, run)) outputStep(d, run);
 }
 
 }  // namespace
@@ -119,7 +130,7 @@ void fileFault(DECODER& d, OutputFile& file, const FileResult& r) {
 
 }  // namespace
 
-bool outputStep(DECODER& d, OutputFile& file) {
+bool outputStep(DECODER& d, RunOutput& run) {
     if (d.optS()) {
         toWindow(d, d.OUTTEXT);
         return true;
@@ -127,9 +138,9 @@ bool outputStep(DECODER& d, OutputFile& file) {
     if (!d.optOUTPUT()) return true;
     loadOutputWindow(d);
     d.INFORM().visible = false;
-    const FileResult r = file.step(d.ctl.optOUTPUTTip, d.OUTTEXT, d.chkKeep() == 1);
+    const FileResult r = run.file.step(d.ctl.optOUTPUTTip, d.OUTTEXT, d.chkKeep() == 1);
     if (r.ok) return true;
-    fileFault(d, file, r);
+    fileFault(d, run.file, r);
     return false;
 }
 
@@ -143,12 +154,12 @@ void cmdAs_Click(DECODER& d) {
     d.OUTTEXT.clear();
     if (d.optS() && d.chkKeep() == 0) d.INFORM().text.clear();
 
-    OutputFile file;
+    RunOutput run;
     if (d.optSINGLE())
-        typedRun(d, file);
+        typedRun(d, run);
     else if (d.optINPUT())
-        reportRun(d, file);
-    if (const FileResult r = file.finish(); !r.ok) fileFault(d, file, r);
+        reportRun(d, run);
+    if (const FileResult r = run.file.finish(); !r.ok) fileFault(d, run.file, r);
 
     setWait(d, false);
 }

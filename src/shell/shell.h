@@ -44,16 +44,26 @@ void itmAuthor_Click(DECODER& d);
 void unloadWindow(DECODER& d, Window window);
 
 // ---- The decode run's parts -------------------------------------------------
+// What a decode run carries from one output step to the next.
+struct RunOutput {
+    OutputFile file;  // the output file, opened by the first step
+    // The output window's text as the run has counted it. During a run the text only
+    // grows (each step adds to it, or replaces it by the run's text so far), so a step
+    // counts only the characters after the first `countedBytes` bytes.
+    std::size_t countedBytes = 0;
+    std::size_t countedChars = 0;
+};
+
 // Decodes MSGHEX with the chosen protocol's decoder, then empties MSGHEX.
 void decodeMessage(DECODER& d);
 // Shows OUTTEXT in the output window or puts it in the run's output file. False when
 // the file could not be written (the run then ends).
-bool outputStep(DECODER& d, OutputFile& file);
+bool outputStep(DECODER& d, RunOutput& run);
 // With screen output: true, after the " Размер данных ..." box, when the output
 // window already holds more than 32000 characters.
-bool screenFull(DECODER& d);
+bool screenFull(DECODER& d, RunOutput& run);
 // The report path of the run (File input).
-void reportRun(DECODER& d, OutputFile& file);
+void reportRun(DECODER& d, RunOutput& run);
 // Reads the report at `path` into txtMessage (the 64000-character limit applies).
 void loadReport(DECODER& d, const std::string& path);
 
