@@ -42,7 +42,8 @@ for t in "${targets[@]}"; do
     cp -n tests/fuzz/corpus/"$t"/* "$corpus"/ 2>/dev/null || true
     if [ -d tests/fuzz/regressions/"$t" ]; then cp -n tests/fuzz/regressions/"$t"/* "$corpus"/ 2>/dev/null || true; fi
     before=$(coverage "$bin" "$corpus")
-    max_len=4096
+    # A message is at most a few hundred octets; a report up to 64000 characters.
+    max_len=1024
     [ "$t" = tokenizer ] || [ "$t" = run ] && max_len=16384
     # Every core runs the target for the whole time; they share the corpus folder.
     (cd "$logs" && "$bin" -jobs="$cores" -workers="$cores" -max_total_time="$seconds" -max_len="$max_len" \

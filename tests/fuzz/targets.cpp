@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "edss1/edss1.h"
 #include "isup/isup.h"
@@ -72,14 +73,17 @@ void tokenizer(const std::uint8_t* data, std::size_t size) {
     d.ctl.input = InputKind::File;
     d.ctl.optINPUTTip = "report";
     d.txtMessage().text = text;
-    d.isupDecoder = [&text](DECODER& dd, std::string message) {
+    // Where each character of the text begins, for the positions the run records.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); i += charBytes(text, i)) starts.push_back(i);
+    d.isupDecoder = [&text, &starts](DECODER& dd, std::string message) {
         check(len(message) >= 2, "a message holds an octet at least");
         for (char c : message) check(isHexDigit(c), "a message is hexadecimal digits");
         check(dd.MSGFIRST >= 1 && dd.MSGFIRST <= dd.MSGLAST, "the message's place is known");
         // The error locator selects from the first digit to the last.
-        const auto at = [&text](long long position) {
-            const std::size_t b = byteOffsetOfChar(text, static_cast<std::size_t>(position - 1));
-            return b < text.size() ? text[b] : '\0';
+        const auto at = [&](long long position) {
+            const auto k = static_cast<std::size_t>(position - 1);
+            return k < starts.size() ? text[starts[k]] : '\0';
         };
         const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
         check(upper(at(dd.MSGFIRST)) == message.front(), "the recorded first digit is the message's");
