@@ -111,9 +111,10 @@ constexpr Field kCongestionField = {{}, 1, 8, kCongestionLevels, {{"  spare"}, {
 constexpr Parameter kNotification = {{" GENERIC NOTIFICATION INDICATOR: ", " ИНДИКАТОР РОДОВОГО УВЕДОМЛЕНИЯ: "},
                                      {"GENERIC NOTIFICATION INDICATOR", "ИНДИКАТОР РОДОВОГО УВЕДОМЛЕНИЯ"}, 2};
 
+// As every extension bit: 0 announces another octet, 1 marks the last.
 constexpr auto kExtension = table({
-    {"0", {"  (0) last octet", "  (0) последний октет"}},
-    {"1", {"  (1) information continues in the next octet", "  (1) информация продолжается в следующем октете"}},
+    {"0", {"  (0) information continues in the next octet", "  (0) информация продолжается в следующем октете"}},
+    {"1", {"  (1) last octet", "  (1) последний октет"}},
 });
 constexpr auto kNotifications = table({
     {"0000000", {"  (0000000) user suspended", ""}},
