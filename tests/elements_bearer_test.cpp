@@ -153,6 +153,39 @@ TEST(BearerCapability, Walks) {
     expectCases(BEARER_CAPABILITY, cases);
 }
 
+// Octet 5 is optional: a packet-mode bearer (X.31) goes on from octet 4 (4a, 4b) with its
+// layer 2 and layer 3 octets.
+TEST(BearerCapability, PacketModeWithoutOctet5) {
+    constexpr std::string_view kX25Link = " - User information layer 2 protocol:  (00110) Recommendation X.25, link level";
+    constexpr std::string_view kX25Packet = " - User information layer 3 protocol:  (00110) Recommendation X.25, packet layer";
+    const Case cases[] = {
+        {"88C0C6E6", {" BEARER CAPABILITY: 88C0C6E6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2, kX25Link,
+                      kLayer3, kX25Packet}},
+        {"88C0C2E2", {" BEARER CAPABILITY: 88C0C2E2", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2, kQ921,
+                      kLayer3, kQ931}},
+        // Octet 7 alone, and octet 6 alone.
+        {"88C0E6", {" BEARER CAPABILITY: 88C0E6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer3, kX25Packet}},
+        {"88C0C6", {" BEARER CAPABILITY: 88C0C6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2, kX25Link}},
+        // After octet 4a.
+        {"884080C6E6", {" BEARER CAPABILITY: 884080C6E6", kCcitt, kUnrestricted, kPacket, kPacketRate,
+                        " - Structure:  service data unit integrity", kPointToPoint, kDemand, kLayer2, kX25Link,
+                        kLayer3, kX25Packet}},
+        // Octet 6, then an octet 7 without layer 3 identification 11: its own fault.
+        {"88C0C6C6", {" BEARER CAPABILITY: 88C0C6C6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2, kX25Link},
+         {kTitle, " A mistake in 7 октете of an information element. "}},
+        {"88C0C6E6", {" СРЕДСТВА ДОСТАВКИ ИНФОРМАЦИИ: 88C0C6E6", " - Стандарт кодирования:  (00) стандарт CCITT",
+                      " - Вид информации:  (01000) неограниченная цифровая информация",
+                      " - Режим передачи:  (10) пакетный режим",
+                      " - Скорость передачи информации:  (00000) пакетный режим",
+                      " - Идентификатор 2 уровня: 10",
+                      " - Протокол обработки информации пользователя, уровень 2:  (00110) Рекомендация X.25, уровень звена передачи данных",
+                      " - Идентификатор 3 уровня: 11",
+                      " - Протокол обработки информации пользователя, уровень 3:  (00110) Рекомендация X.25, пакетный уровень"},
+         {}, Lang::Ru},
+    };
+    expectCases(BEARER_CAPABILITY, cases);
+}
+
 TEST(BearerCapability, StructureOfOctet4a) {
     struct StructureCase {
         std::string_view contents;  // octets 3, 4 and 4a
@@ -201,8 +234,11 @@ TEST(BearerCapability, OctetFaultsKeepTheLinesBeforeThem) {
         {"881000", {" BEARER CAPABILITY: 881000", kCcitt, kUnrestricted, kCircuit, k64,
                     " - Structure:  8 kHz integrity", kPointToPoint, kDemand},
          {kTitle, " A mistake in 4b октете of an information element. "}},
-        // Packet mode with octets 6 and 7 but no octet 5: the next octet is taken for octet 5.
-        {"88C0C6E6", {" BEARER CAPABILITY: 88C0C6E6", kCcitt, kUnrestricted, kPacket, kPacketRate},
+        // Packet mode: an octet after octet 4 with bits 7-6 at 00 is no layer octet.
+        {"88C080", {" BEARER CAPABILITY: 88C080", kCcitt, kUnrestricted, kPacket, kPacketRate},
+         {kTitle, " A mistake in 5 октете of an information element (Layer 1 identification). "}},
+        // Bits 7-6 at 10 with bit 8 at 0 is no octet 6 either.
+        {"88C046", {" BEARER CAPABILITY: 88C046", kCcitt, kUnrestricted, kPacket, kPacketRate},
          {kTitle, " A mistake in 5 октете of an information element (Layer 1 identification). "}},
         // Octet 7 without octet 6.
         {"8090A3E2", {" BEARER CAPABILITY: 8090A3E2", kCcitt, kSpeech, kCircuit, k64, kLayer1, kALaw},

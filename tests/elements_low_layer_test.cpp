@@ -43,6 +43,38 @@ TEST(LowLayerCompatibility, Octets3a6And7) {
     expectCases(LOW_LAYER_COMP, cases);
 }
 
+// Octet 5 is optional: a packet-mode element goes on from octet 4 with octets 6 and 7.
+TEST(LowLayerCompatibility, PacketModeWithoutOctet5) {
+    constexpr std::string_view kPacket = " - Transfer mode:  (10) packet mode";
+    constexpr std::string_view kPacketRate = " - Information transfer rate:  (00000) this code shall be used for packet-mode calls";
+    const Case cases[] = {
+        {"88C0C6E6", {" LOW LAYER COMPATIBILITY: 88C0C6E6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2,
+                      kX25Link, kLayer3, kX25Packet}},
+        {"88C0C2E6", {" LOW LAYER COMPATIBILITY: 88C0C2E6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2,
+                      " - User information layer 2 protocol:  (00010) CCITT Recommendation Q.921 (I.441)", kLayer3,
+                      kX25Packet}},
+        // Octet 7 alone; octet 6 with its octet 6a, then octet 7; after octet 3a.
+        {"88C0E6", {" LOW LAYER COMPATIBILITY: 88C0E6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer3,
+                    kX25Packet}},
+        {"08C0C0C6E6", {" LOW LAYER COMPATIBILITY: 08C0C0C6E6", kCcitt, kUnrestricted, kOutBand, kPacket,
+                        kPacketRate, kLayer2, kX25Link, kLayer3, kX25Packet}},
+        // Bits 7-6 at 00: still the octet 5 fault.
+        {"88C080", {" LOW LAYER COMPATIBILITY: 88C080", kCcitt, kUnrestricted, kPacket, kPacketRate},
+         {kTitle, " A mistake in 5 октете of an information element (Layer 1 identification). "}},
+        {"88C0C6E6", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 88C0C6E6",
+                      " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
+                      " - Совместимость передачи информации:  (01000) неограниченная цифровая информация",
+                      " - Режим передачи:  (10) пакетный режим",
+                      " - Скорость передачи информации:  (00000) этот код будет использоваться для вызовов в режиме передачи пакетов",
+                      " - Идентификатор 2 уровня: 10",
+                      " - Протокол 2 уровня обработки информации пользователя:  (00110) Рекомендация X.25, уровень звена",
+                      " - Идентификатор 3 уровня: 11",
+                      " - Протокол 3 уровня обработки информации пользователя:  (00110) Рекомендация X.25, пакетный уровень"},
+         {}, Lang::Ru},
+    };
+    expectCases(LOW_LAYER_COMP, cases);
+}
+
 TEST(LowLayerCompatibility, Walks) {
     const Case cases[] = {
         {"8890A3", {" LOW LAYER COMPATIBILITY: 8890A3", kCcitt, kUnrestricted, kCircuit, k64, kLayer1, kALaw}},

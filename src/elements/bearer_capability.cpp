@@ -33,9 +33,12 @@ constexpr Text kFault4 = {octet::kEn4, octet::kRuOctet4};
 constexpr Text kFault6 = {octet::kEn6, octet::kRu6};
 constexpr Text kFault7 = {octet::kEn7, octet::kRu7};
 
+// Octet 4 stands right after octet 3.
+constexpr long long kOctet4 = 9;
+
 // Octets 4, 4a and 4b. Returns the position of bit 8 of octet 5, or 0 after a fault.
 long long octets4(DECODER& d, const BearerTexts& t) {
-    constexpr long long s = 9;
+    constexpr long long s = kOctet4;
     octet4Lines(d, t, s);
     const std::string_view ext4 = bitsAt(d, s);
     if (ext4 == "1") return s + 8;
@@ -75,19 +78,23 @@ void BEARER_CAPABILITY(DECODER& d, std::string contents) {
     const long long g = octets4(d, t);
     if (g == 0 || !reaches(d, g)) return;
 
-    const long long n = octet5Group(d, t, g);
-    if (n == 0 || !reaches(d, n)) return;
+    const LayerOctets layers = afterOctet4(d, t, kOctet4, g);
+    const long long n = layers.at;
+    if (n == 0) return;
 
-    // Octet 6 is taken when its bit 8 is 1; octet 7 is looked for after it either way.
-    if (bitsAt(d, n) == "1") {
-        if (bitsAt(d, n + 1, 2) != "10") {
-            bearerFault(d, t, kFault6);
-            return;
+    long long m = n;
+    if (!layers.octet7) {
+        // Octet 6 is taken when its bit 8 is 1; octet 7 is looked for after it either way.
+        if (bitsAt(d, n) == "1") {
+            if (bitsAt(d, n + 1, 2) != "10") {
+                bearerFault(d, t, kFault6);
+                return;
+            }
+            plainLine(d, kLayer2IdLabel, "10");
+            fieldLine(d, kLayer2ProtocolLabel, kLayer2Protocol, bitsAt(d, n + 3, 5));
         }
-        plainLine(d, kLayer2IdLabel, "10");
-        fieldLine(d, kLayer2ProtocolLabel, kLayer2Protocol, bitsAt(d, n + 3, 5));
+        m = n + 8;
     }
-    const long long m = n + 8;
     if (!reaches(d, m) || bitsAt(d, m) != "1") return;
     if (bitsAt(d, m + 1, 2) != "11") {
         bearerFault(d, t, kFault7);

@@ -51,9 +51,10 @@ constexpr auto kCapabilityLowLayer = table({
     {kAnyValue, {"", " резервирована"}},
 });
 
+constexpr std::string_view kPacketMode = "10";
 constexpr auto kTransferMode = table({
     {"00", {" (00) circuit mode", " (00) канальный режим"}},
-    {"10", {" (10) packet mode", " (10) пакетный режим"}},
+    {kPacketMode, {" (10) packet mode", " (10) пакетный режим"}},
     {kAnyValue, {" reserved", " резервирован"}},
 });
 
@@ -492,6 +493,16 @@ long long octet5Group(DECODER& d, const BearerTexts& t, long long g) {
     fieldLine(d, kDuplexLabel, kDuplex, bitsAt(d, g + 33));
     fieldLine(d, kModemLabel, kModem, bitsAt(d, g + 34, 6));
     return g + 40;
+}
+
+LayerOctets afterOctet4(DECODER& d, const BearerTexts& t, long long s, long long g) {
+    if (bitsAt(d, s + 1, 2) == kPacketMode) {
+        const std::string_view layer = bitsAt(d, g, 3);
+        if (layer == "110") return {g, false};
+        if (layer == "111") return {g, true};
+    }
+    const long long next = octet5Group(d, t, g);
+    return {next != 0 && reaches(d, next) ? next : 0, false};
 }
 
 }  // namespace velmora

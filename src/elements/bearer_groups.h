@@ -70,4 +70,18 @@ void octet4bLines(DECODER& d, const BearerTexts& t, long long s);
 // has been shown and the element stops.
 long long octet5Group(DECODER& d, const BearerTexts& t, long long g);
 
+// Where octets 6 and 7 are looked for: `at`, the position of bit 8 of the first of them;
+// `octet7` when that octet is octet 7, octet 6 being left out.
+struct LayerOctets {
+    long long at = 0;  // 0: the element ends (an octet fault, or no octet after the group)
+    bool octet7 = false;
+};
+
+// What follows octet 4 (at `s`), 4a or 4b from `g`, which the contents reach. Octet 5 is
+// optional: a packet-mode element (X.31, transfer mode 10) may go on with octet 6 (layer
+// 2) or octet 7 (layer 3), bit 8 at 1 and bits 7-6 at 10 or 11; such an octet at `g` is
+// taken for that octet. Any other octet starts the octet-5 group, and the layer octets
+// follow the group.
+LayerOctets afterOctet4(DECODER& d, const BearerTexts& t, long long s, long long g);
+
 }  // namespace velmora

@@ -148,10 +148,13 @@ void LOW_LAYER_COMP(DECODER& d, std::string contents) {
 
     const long long g = octets4(d, t, s);
     if (g == 0 || !reaches(d, g)) return;
-    const long long n = octet5Group(d, t, g);
-    if (n == 0 || !reaches(d, n)) return;
-    const long long m = layerOctet(d, t, kOctet6, n);
-    if (m == 0 || !reaches(d, m)) return;
+    const LayerOctets layers = afterOctet4(d, t, s, g);
+    if (layers.at == 0) return;
+    long long m = layers.at;
+    if (!layers.octet7) {
+        m = layerOctet(d, t, kOctet6, layers.at);
+        if (m == 0 || !reaches(d, m)) return;
+    }
     layerOctet(d, t, kOctet7, m);
 }
 
