@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "services/services.h"
 #include "services/text.h"
 #include "shell/shell.h"
@@ -176,27 +178,64 @@ TEST_F(ReportRun, OutputFileHoldsWhatTheRunOutput) {
     }
 }
 
-// A device that takes no bytes: the fault shows when the text is written, and the text
-// goes to the output window instead, every message of it.
+// An output file that cannot be opened (its folder is missing), and a device that takes
+// no bytes (the fault shows when the text is written): one box names the file, and every
+// message of the report goes to the output window instead.
 TEST_F(ReportRun, OutputFileThatCannotBeWrittenLosesNothing) {
+    struct Case {
+        std::string path, reason;
+    };
+    const std::vector<Case> cases = {
+        {dir.file("no-such-folder/out.txt"), "No such file or directory"},
+        {"/dev/full", "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        if (c.path == "/dev/full" && !std::filesystem::exists(c.path)) continue;
+        optOUTPUT_Click(d);
+        b.platform.dialogAnswers.push_back(c.path);
+        cmdSel_Click(d);
+        for (int keep : {0, 1}) {
+            SCOPED_TRACE(c.path + " keep " + std::to_string(keep));
+            b.platform.boxes.clear();
+            d.ctl.INFORM.text = keep == 1 ? "BEFORE\r\n" : "";
+            d.ctl.chkKeep = keep;
+            run("A 1123456789ABCDEF B 2223456789ABCDEF C 3323456789ABCDEF D");
+            ASSERT_EQ(b.platform.boxes.size(), 1u);
+            EXPECT_NE(b.platform.boxes[0].prompt.find("\"" + c.path + "\""), std::string::npos);
+            EXPECT_NE(b.platform.boxes[0].prompt.find(c.reason), std::string::npos);
+            EXPECT_TRUE(d.INFORM().visible);
+            // As the file was to hold them: with "Keep data" an empty line after each message.
+            const std::string want =
+                keep == 1 ? "BEFORE\r\nMSG 1123456789ABCDEF \r\n\r\nMSG 2223456789ABCDEF \r\n\r\nMSG 3323456789ABCDEF \r\n"
+                          : "MSG 1123456789ABCDEF \r\nMSG 2223456789ABCDEF \r\nMSG 3323456789ABCDEF \r\n";
+            EXPECT_EQ(d.INFORM().text, want);
+            EXPECT_EQ(messages.size(), 3u);
+            messages.clear();
+            EXPECT_FALSE(d.ctl.waitPointer);
+        }
+    }
+}
+
+// A file that fails once the run has written into it: the messages after the fault go to
+// the output window, up to its 32000-character test.
+TEST_F(ReportRun, OutputFileFailingDuringTheRunGoesOnInTheWindow) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    d.isupDecoder = [this](DECODER& dd, std::string m) {
+        messages.push_back(m);
+        addLine(dd, std::string(1000, 'x'));
+    };
     optOUTPUT_Click(d);
     b.platform.dialogAnswers.push_back("/dev/full");
     cmdSel_Click(d);
-    for (int keep : {0, 1}) {
-        b.platform.boxes.clear();
-        d.ctl.INFORM.text.clear();
-        d.ctl.chkKeep = keep;
-        run("A 1123456789ABCDEF B 2223456789ABCDEF C");
-        ASSERT_EQ(b.platform.boxes.size(), 1u);
-        EXPECT_NE(b.platform.boxes[0].prompt.find("\"/dev/full\""), std::string::npos);
-        EXPECT_NE(b.platform.boxes[0].prompt.find("No space left on device"), std::string::npos);
-        EXPECT_TRUE(d.INFORM().visible);
-        const std::string want = keep == 1 ? "MSG 1123456789ABCDEF \r\n\r\nMSG 2223456789ABCDEF \r\n"
-                                           : "MSG 1123456789ABCDEF \r\nMSG 2223456789ABCDEF \r\n";
-        EXPECT_EQ(d.INFORM().text, want) << "keep " << keep;
-        EXPECT_FALSE(d.ctl.waitPointer);
-    }
+    std::string report;
+    for (int k = 0; k < 80; ++k) report += "0123456789ABCDEF X ";
+    run(report);
+    // The file is first written when 64 KB are pending: at message 66 (66 * 1002 bytes).
+    ASSERT_EQ(b.platform.boxes.size(), 2u);
+    EXPECT_NE(b.platform.boxes[0].prompt.find("\"/dev/full\""), std::string::npos);
+    EXPECT_EQ(b.platform.boxes[1].prompt, " Размер данных не должен превышать 34 КБ");
+    EXPECT_EQ(d.INFORM().text.size(), 66u * 1002);
+    EXPECT_EQ(messages.size(), 67u);
 }
 
 TEST_F(ReportRun, FaultyMessageIsSelectedAndEndsTheRun) {
@@ -330,8 +369,41 @@ TEST_F(ReportRun, UnreadableReportIsNamed) {
     b.platform.dialogAnswers.push_back(dir.file(""));
     cmdINPUT_Click(d);
     EXPECT_EQ(b.platform.boxes.size(), 3u);
+    EXPECT_NE(b.platform.boxes[2].prompt.find("Is a directory"), std::string::npos);
     EXPECT_FALSE(d.ctl.waitPointer);
 }
+
+// A named pipe with no writer would block a read for ever: it is refused at once, as
+// any path that is not a regular file.
+TEST_F(ReportRun, PipeIsRefusedWithoutWaiting) {
+    const std::string pipe = dir.file("pipe.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    optINPUT_Click(d);
+    b.platform.dialogAnswers.push_back(pipe);
+    cmdINPUT_Click(d);
+    ASSERT_EQ(b.platform.boxes.size(), 1u);
+    EXPECT_EQ(b.platform.boxes[0].prompt, "Невозможно прочитать файл \"" + pipe + "\": это не обычный файл");
+    EXPECT_EQ(b.platform.boxes[0].style, BoxStyle::Exclamation);
+    EXPECT_EQ(d.ctl.optINPUTTip, "");
+    EXPECT_EQ(d.txtMessage().text, "");
+    EXPECT_FALSE(d.ctl.waitPointer);
+}
+
+// A UTF-8 byte-order mark is no character of the report: the first block right after it
+// is a block, and positions count from the first character after it.
+TEST_F(ReportRun, ByteOrderMarkIsNotText) {
+    run("\xEF\xBB\xBF" "C581400030D30006 16140129010100FF\r\n");
+    EXPECT_EQ(messages, std::vector<std::string>{"C581400030D3000616140129010100FF"});
+    EXPECT_EQ(d.txtMessage().text, "C581400030D30006 16140129010100FF\r\n");
+    // Read as Windows-1251 after the mark (Ж in 1251), the mark is dropped as well.
+    messages.clear();
+    faulty = "FEDCBA9876543210";
+    run("\xEF\xBB\xBF" "\xC6 0123456789ABCDEF X FEDCBA9876543210 Y");
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(d.ERRPOS, 22);
+    EXPECT_EQ(d.txtMessage().selStart, 21);
+}
+
 
 TEST_F(ReportRun, EmptyReportStillEmptiesTheWindow) {
     d.INFORM().text = "old";

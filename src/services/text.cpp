@@ -159,6 +159,8 @@ std::string cp1251ToUtf8(std::string_view bytes) {
 }
 
 std::string decodeFileBytes(std::string_view bytes) {
+    // A leading UTF-8 byte-order mark only marks the encoding: it is no character of the text.
+    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
     return isValidUtf8(bytes) ? std::string(bytes) : cp1251ToUtf8(bytes);
 }
 

@@ -50,7 +50,11 @@ bool isValidUtf8(std::string_view bytes);
 char32_t cp1251ToUnicode(unsigned char b);
 std::string cp1251ToUtf8(std::string_view bytes);
 
+// The byte-order mark that may open a UTF-8 file.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 // A text file's bytes as text: valid UTF-8 is taken as UTF-8, anything else as Windows-1251.
+// A leading UTF-8 byte-order mark is dropped, whatever follows it.
 std::string decodeFileBytes(std::string_view bytes);
 
 // ASCII upper case; other characters stay as they are.

@@ -5,34 +5,55 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora {
 
 namespace {
 FileResult failure(int err) { return {false, std::strerror(err != 0 ? err : EIO)}; }
+
+// The reason given for a path that names a pipe, a device or a socket rather than a file.
+constexpr std::string_view kNotRegularFile = "это не обычный файл";
 }  // namespace
 
 FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& truncated) {
     bytes.clear();
     truncated = false;
-    errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return failure(errno);
+    // Opened without waiting: a named pipe or a device opens at once, and is refused below
+    // before anything is read from it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return failure(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return failure(err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        // A folder is named as the system names it.
+        return S_ISDIR(st.st_mode) ? failure(EISDIR) : FileResult{false, std::string(kNotRegularFile)};
+    }
     // Read in pieces: one byte more than the limit tells that the file holds more.
     std::size_t got = 0;
     char piece[64 * 1024];
+    int err = 0;
     while (got <= maxBytes) {
         const std::size_t want = std::min(sizeof piece, maxBytes + 1 - got);
-        const std::size_t n = std::fread(piece, 1, want, f);
-        bytes.append(piece, n);
-        got += n;
-        if (n < want) break;
+        const ssize_t n = ::read(fd, piece, want);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            break;
+        }
+        if (n == 0) break;
+        bytes.append(piece, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
     }
-    const bool bad = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (bad) {
+    ::close(fd);
+    if (err != 0) {
         bytes.clear();
         return failure(err);
     }
@@ -52,16 +73,21 @@ OutputFile::~OutputFile() {
 }
 
 FileResult OutputFile::step(const std::string& path, std::string_view text, bool append) {
-    if (file_ == nullptr) {
+    if (file_ == nullptr && !failed_) {
         errno = 0;
         file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
         append_ = append;
         if (file_ == nullptr) {
-            pending_.assign(text);
-            if (append) pending_ += kCrLf;
-            return failure(errno);
+            collect(text);
+            return fail(errno);
         }
     }
+    collect(text);
+    if (pending_.size() >= kWriteAt) return flush();
+    return {true, {}};
+}
+
+void OutputFile::collect(std::string_view text) {
     if (append_) {
         pending_ += text;
         pending_ += kCrLf;
@@ -75,8 +101,13 @@ FileResult OutputFile::step(const std::string& path, std::string_view text, bool
         written_ = 0;
         rewrite_ = true;
     }
-    if (pending_.size() >= kWriteAt) return flush();
-    return {true, {}};
+}
+
+FileResult OutputFile::fail(int err) {
+    if (file_ != nullptr) std::fclose(file_);  // nothing more goes to this file
+    file_ = nullptr;
+    failed_ = true;
+    return failure(err);
 }
 
 FileResult OutputFile::flush() {
@@ -96,12 +127,7 @@ FileResult OutputFile::flush() {
         ok = ftruncate(fileno(file_), static_cast<off_t>(textSize_ + kCrLf.size())) == 0;
         rewrite_ = !ok;
     }
-    if (!ok) {
-        const int err = errno;
-        std::fclose(file_);  // the run ends here: nothing more goes to this file
-        file_ = nullptr;
-        return failure(err);
-    }
+    if (!ok) return fail(errno);
     if (!append_) written_ += static_cast<long long>(pending_.size());
     pending_.clear();
     return {true, {}};
@@ -113,15 +139,17 @@ FileResult OutputFile::finish() {
         errno = 0;
         const bool closed = std::fclose(file_) == 0;
         file_ = nullptr;
-        if (r.ok && !closed) r = failure(errno);
+        if (r.ok && !closed) {
+            failed_ = true;
+            r = failure(errno);
+        }
     }
     return r;
 }
 
-std::string OutputFile::takeUnwritten() {
-    std::string text = std::move(pending_);
-    pending_.clear();
-    if (append_ && text.ends_with(kCrLf)) text.resize(text.size() - kCrLf.size());
+std::string_view OutputFile::unwritten() const {
+    std::string_view text = pending_;
+    if (append_ && text.ends_with(kCrLf)) text.remove_suffix(kCrLf.size());
     return text;
 }
 

@@ -23,6 +23,10 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::str
 // leaves the file as it was. What the steps put is written in large pieces and at
 // finish(), which closes the file: when the run ends, the file holds exactly what the
 // steps put in it.
+//
+// Once the file cannot be opened or written, it is closed and nothing more goes to it:
+// what the steps put from then on is kept, with what had not been written yet, as the
+// unwritten text.
 class OutputFile {
 public:
     OutputFile() = default;
@@ -30,18 +34,23 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile();
 
-    // One output step. Not ok when the file cannot be opened or written.
+    // One output step. Not ok at the step where the file fails to open or to be written.
     FileResult step(const std::string& path, std::string_view text, bool append);
-    // Writes what is pending and closes the file.
+    // Writes what is pending and closes the file. Not ok when that write fails.
     FileResult finish();
-    // After a failure: the text that could not be written, as the file was to hold it
-    // (without its last CR LF); it is no longer pending.
-    std::string takeUnwritten();
+    // Whether the file has failed: the steps' texts now collect as unwritten text.
+    bool failed() const { return failed_; }
+    // The text that did not reach the file, as the file was to hold it (without its
+    // last CR LF). It only grows from one step to the next.
+    std::string_view unwritten() const;
 
 private:
+    void collect(std::string_view text);
     FileResult flush();
+    FileResult fail(int err);
 
     std::FILE* file_ = nullptr;
+    bool failed_ = false;
     bool append_ = false;
     std::string pending_;        // bytes not written yet
     std::size_t textSize_ = 0;   // without "Keep data": the size of the last step's text

@@ -18,9 +18,9 @@ constexpr std::string_view kReportFilter = "Text (*.txt*)| *.txt*";
 constexpr std::string_view kTooBigPrompt = "Размер исходного файла не должен превышать 64 KB.";
 constexpr std::string_view kChooseReportPrompt = "Выберите исходный файл";
 
-// A character takes at most four bytes, so a file of more bytes than this holds
-// more characters than a report may; the rest of such a file is never read.
-constexpr std::size_t kReportMaxBytes = 4 * kReportLimit;
+// A character takes at most four bytes, so a file of more bytes than this (a byte-order
+// mark aside) holds more characters than a report may; the rest of such a file is never read.
+constexpr std::size_t kReportMaxBytes = kUtf8Bom.size() + 4 * kReportLimit;
 
 // Round half to even of n / 16.
 long long blocksRounded(long long n) {
@@ -155,7 +155,8 @@ private:
         }
         if (d_.OUTTEXT.size() == before) return true;
         if (screenFull(d_, run_)) return false;
-        return outputStep(d_, run_);
+        outputStep(d_, run_);
+        return true;
     }
 
     DECODER& d_;

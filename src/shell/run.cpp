@@ -39,7 +39,7 @@ void trimBlanks(TextBoxState& box) {
 }  // namespace
 
 bool screenFull(DECODER& d, RunOutput& run) {
-    if (!d.optS()) return false;
+    if (!d.optS() && !run.file.failed()) return false;
     const std::string_view text = d.INFORM().text;
     // Counted afresh when the text is shorter than what was counted, or when the count
     // might have stopped inside a character.
@@ -118,30 +118,42 @@ void toWindow(DECODER& d, std::string_view text) {
         w.text = text;
 }
 
-// The output file could not be written: its box, and the text that did not reach it in
-// the output window, so that nothing decoded is lost.
-void fileFault(DECODER& d, OutputFile& file, const FileResult& r) {
-    const std::string& path = d.ctl.optOUTPUTTip;
-    d.platform().msgBox("Невозможно записать файл \"" + path + "\": " + r.reason +
+// Once the output file has failed, the text that did not reach it shows in the output
+// window: after what the window held before (with "Keep data"), or in its place.
+void showUnwritten(DECODER& d, RunOutput& run) {
+    OutputWindowState& w = d.INFORM();
+    loadOutputWindow(d);
+    w.visible = true;
+    if (!run.windowKept) run.windowKept = d.chkKeep() == 1 ? w.text.size() : 0;
+    w.text.resize(*run.windowKept);
+    w.text += run.file.unwritten();
+}
+
+// The output file could not be opened or written: the text it did not get goes to the
+// output window, shown before the box that says so, and the rest of the run follows it.
+void fileFault(DECODER& d, RunOutput& run, const FileResult& r) {
+    showUnwritten(d, run);
+    d.platform().msgBox("Невозможно записать файл \"" + d.ctl.optOUTPUTTip + "\": " + r.reason +
                             ". Декодированный текст выведен в окно INFO.",
                         BoxStyle::Exclamation, "");
-    toWindow(d, file.takeUnwritten());
 }
 
 }  // namespace
 
-bool outputStep(DECODER& d, RunOutput& run) {
+void outputStep(DECODER& d, RunOutput& run) {
     if (d.optS()) {
         toWindow(d, d.OUTTEXT);
-        return true;
+        return;
     }
-    if (!d.optOUTPUT()) return true;
-    loadOutputWindow(d);
-    d.INFORM().visible = false;
+    if (!d.optOUTPUT()) return;
+    const bool failedBefore = run.file.failed();
+    if (!failedBefore) {
+        loadOutputWindow(d);
+        d.INFORM().visible = false;
+    }
     const FileResult r = run.file.step(d.ctl.optOUTPUTTip, d.OUTTEXT, d.chkKeep() == 1);
-    if (r.ok) return true;
-    fileFault(d, run.file, r);
-    return false;
+    if (!r.ok) fileFault(d, run, r);
+    else if (failedBefore) showUnwritten(d, run);
 }
 
 void cmdAs_Click(DECODER& d) {
@@ -159,7 +171,7 @@ void cmdAs_Click(DECODER& d) {
         typedRun(d, run);
     else if (d.optINPUT())
         reportRun(d, run);
-    if (const FileResult r = run.file.finish(); !r.ok) fileFault(d, run.file, r);
+    if (const FileResult r = run.file.finish(); !r.ok) fileFault(d, run, r);
 
     setWait(d, false);
 }

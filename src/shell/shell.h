@@ -2,6 +2,7 @@
 // The main window's logic, with no GUI in it: the handlers of every control, the
 // decode run, the report intake and the output routing. The Qt views call these
 // handlers and mirror the model in DECODER::ctl.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,15 +53,19 @@ struct RunOutput {
     // counts only the characters after the first `countedBytes` bytes.
     std::size_t countedBytes = 0;
     std::size_t countedChars = 0;
+    // Once the output file has failed: how much of the output window's text stays before
+    // the text that did not reach the file.
+    std::optional<std::size_t> windowKept;
 };
 
 // Decodes MSGHEX with the chosen protocol's decoder, then empties MSGHEX.
 void decodeMessage(DECODER& d);
-// Shows OUTTEXT in the output window or puts it in the run's output file. False when
-// the file could not be written (the run then ends).
-bool outputStep(DECODER& d, RunOutput& run);
-// With screen output: true, after the " Размер данных ..." box, when the output
-// window already holds more than 32000 characters.
+// Shows OUTTEXT in the output window or puts it in the run's output file. Once the file
+// has failed (its box names it), what it did not get shows in the output window, and so
+// does the rest of the run.
+void outputStep(DECODER& d, RunOutput& run);
+// With screen output, or once the output file has failed: true, after the " Размер
+// данных ..." box, when the output window already holds more than 32000 characters.
 bool screenFull(DECODER& d, RunOutput& run);
 // The report path of the run (File input).
 void reportRun(DECODER& d, RunOutput& run);
