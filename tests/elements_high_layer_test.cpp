@@ -14,8 +14,7 @@ constexpr std::string_view kCcitt = " - Coding standard:  (00) CCITT standardize
 constexpr std::string_view kFirst =
     " - Interpretation:  (100) First (primary only) high layer characteristics identification (in octet 4) to be used in the call";
 constexpr std::string_view kProfile =
-    " - Presentation method of protocol profile:  (01) High layer protocol profile (without spec"
-    "ification of attributes)";
+    " - Presentation method of protocol profile:  (01) High layer protocol profile (without specification of attributes)";
 constexpr std::string_view kTelephony = " - High layer characteristics identification:  (0000001) Telephony (Recommendation G.711)";
 
 TEST(HighLayerCompatibility, Walks) {

@@ -121,8 +121,7 @@ TEST(IsupHex, HandOffsToTheSharedDecoders) {
           " - Coding standard:  (00) CCITT standardized coding as described below",
           " - Interpretation:  (100) First (primary only) high layer characteristics identification (in octet 4) to "
           "be used in the call",
-          " - Presentation method of protocol profile:  (01) High layer protocol profile (without specification of "
-          "attributes)",
+          " - Presentation method of protocol profile:  (01) High layer protocol profile (without specification of attributes)",
           " - High layer characteristics identification:  (0000001) Telephony (Recommendation G.711)"}},
         {"user teleservice information, Russian", subcl_34, Lang::Ru, "9181", 4, {}},
     };

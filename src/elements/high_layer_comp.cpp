@@ -37,8 +37,7 @@ constexpr auto kInterpretation = table({
 });
 
 constexpr auto kPresentation = table({
-    // The protocol's own wording, written in two pieces that join into the same text.
-    {"01", {" (01) High layer protocol profile (without spec" "ification of attributes)",
+    {"01", {" (01) High layer protocol profile (without specification of attributes)",
             " (01) профиль протокола высокого уровня (без спецификации атрибутов)"}},
     {kAnyValue, {" reserved", " зарезервирован"}},
 });

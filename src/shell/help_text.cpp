@@ -1,5 +1,5 @@
-// The help window's text (in Russian, like the original tool's help): what the
-// program decodes, after which recommendations, and what each control does.
+// The help window's text, in Russian: what the program decodes, after which
+// recommendations, and what each control does.
 #include "shell/shell.h"
 
 namespace velmora {

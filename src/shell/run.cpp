@@ -57,7 +57,8 @@ bool screenFull(DECODER& d, RunOutput& run) {
 
 namespace {
 
-// Steps 8 to 13 of the run for a typed message.
+// A typed message: the text is trimmed and checked, then decoded as one message and
+// output once (after the output window's size test).
 void typedRun(DECODER& d, RunOutput& run) {
     TextBoxState& box = d.txtMessage();
     trimBlanks(box);
