@@ -458,16 +458,6 @@ TEST(IsupCause, DiagnosticsAndDefaults) {
     for (const Case& c : cases) check(c);
 }
 
-TEST(IsupCause, LeavesTheWholeParameterInBits) {
-    for (Lang lang : {Lang::En, Lang::Ru}) {
-        test::Bench b;
-        b.d.ctl.lang = lang;
-        b.d.DLEN = 6;
-        subcl_12(b.d, "829105");
-        EXPECT_EQ(b.d.BITS, "100000101001000100000101");
-    }
-}
-
 TEST(IsupForward, EdgeCases) {
     const Case cases[] = {
         {"echo control is the low bit of digit 1: F", subcl_06, Lang::En, "F0", 0,

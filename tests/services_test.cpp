@@ -42,7 +42,6 @@ TEST(Dlina, FirstOctetDoubled) {
         Bench b;
         dlina(b.d, std::string(c.arg));
         EXPECT_EQ(b.d.DLEN, c.dlen) << c.arg;
-        EXPECT_EQ(b.d.PARAM, c.arg);
         EXPECT_EQ(b.d.BITS, c.bits);
     }
 }
@@ -50,12 +49,10 @@ TEST(Dlina, FirstOctetDoubled) {
 TEST(Dlina, ShortArgumentChangesNothing) {
     Bench b;
     b.d.DLEN = 14;
-    b.d.PARAM = "P";
     b.d.BITS = "B";
     for (std::string_view arg : {"", "7"}) {
         dlina(b.d, std::string(arg));
         EXPECT_EQ(b.d.DLEN, 14);
-        EXPECT_EQ(b.d.PARAM, "P");
         EXPECT_EQ(b.d.BITS, "B");
     }
 }
@@ -64,29 +61,23 @@ TEST(Ia5, OneCharacterPerWholeOctet) {
     Bench b;
     IA5(b.d, "414243");
     EXPECT_EQ(b.d.IA5TEXT, "ABC");
-    EXPECT_EQ(b.d.CODE, "01000011");
-    EXPECT_EQ(b.d.PARAM, "414243");
     EXPECT_EQ(b.d.BITS, "010000010100001001000011");
 
     IA5(b.d, "31323");
     EXPECT_EQ(b.d.IA5TEXT, "12");
-    EXPECT_EQ(b.d.CODE, "00110010");
 
     // Upper half through Windows-1251; 00 is the character of code 0.
     IA5(b.d, "C0FFA8B98800");
     EXPECT_EQ(b.d.IA5TEXT, std::string("АяЁ№€") + std::string(1, '\0'));
 }
 
-TEST(Ia5, NoWholeOctetLeavesCodeAlone) {
+TEST(Ia5, NoWholeOctetNoCharacter) {
     Bench b;
-    b.d.CODE = "keep";
     b.d.IA5TEXT = "old";
     IA5(b.d, "");
     EXPECT_EQ(b.d.IA5TEXT, "");
-    EXPECT_EQ(b.d.CODE, "keep");
     IA5(b.d, "4");
     EXPECT_EQ(b.d.IA5TEXT, "");
-    EXPECT_EQ(b.d.CODE, "keep");
 }
 
 TEST(SubEnd, OneLineInTheChosenLanguage) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "elements/coding_standard.h"
+#include "elements/lines.h"
 #include "services/decoder.h"
 #include "services/fields.h"
 #include "services/text.h"
@@ -74,15 +76,12 @@ std::string bitsText(const DECODER& d, long long pos, long long width);
 // `prompt` titled with the element's name, and false: the element stops there.
 bool octetEnds(DECODER& d, long long pos, Text name, Text prompt);
 
-// Coding standard of the EDSS1 elements (octet 3.2 of channel identification, call state).
-inline constexpr auto kCodingStandard = table({
-    {"00", {" (00) CCITT standardized coding as described below", " (00) кодирование стандартизированное CCITT"}},
-    {"01", {" (01) reserved for other international standards",
-            " (01) зарезервированный для других международных стандартов"}},
-    {"10", {" (10) national standard", " (10) национальный стандарт"}},
-    {"11", {" (11) standard defined for the network (either public or private) present on the network side of the interface",
-            " (11) стандарт, определенный для сети (или общий или частный), представленный на сетевой стороне интерфейса"}},
+// Coding standard of channel identification (octet 3.2) and the progress indicator: the
+// Russian text of 11 is worded otherwise.
+inline constexpr auto kCodingStandardRu = table({
+    {"11", {"", " (11) стандарт, определенный для сети (или общий или частный), представленный на сетевой стороне интерфейса"}},
 });
+inline constexpr auto kCodingStandard = patched(kQ931CodingStandard, kCodingStandardRu);
 
 }  // namespace edss1
 }  // namespace velmora

@@ -60,11 +60,6 @@ constexpr auto kCongestion = table({
     {kAnyValue, {" reserved", " резервирован"}},
 });
 
-// The call state's coding standard words the Russian text of 11 otherwise.
-constexpr auto kCallStateCodingRu = table({
-    {"11", {"", " (11) стандарт, определенный для сети (или общей или частной), представленный на сетевой стороне интерфейса"}},
-});
-constexpr auto kCallStateCoding = patched(edss1::kCodingStandard, kCallStateCodingRu);
 
 // Call state value (bits 6-1).
 constexpr auto kCallStateValue = table({
@@ -143,7 +138,7 @@ void CALL_STATE(DECODER& d, std::string contents) {
     if (!lengthHolds(d, kCallState, contents)) return;
     BIN(d, contents);
     addHeader(d, kCallState, contents);
-    fieldLine(d, kCodingLabel, kCallStateCoding, bitsAt(d, 1, 2));
+    fieldLine(d, kCodingLabel, kQ931CodingStandard, bitsAt(d, 1, 2));
     const std::string_view state = bitsAt(d, 3, 6);
     std::string value = valueText(d.lang(), kCallStateValue, state, kQ931Style);
     value += pick(d.lang(), kGlobalLabel);

@@ -2,6 +2,7 @@
 // teleservice information parameter, which prints its own header line first. The
 // element's own header line follows in both cases. No octet fault is reported: the
 // extension bits of octets 3 and 4a are not examined.
+#include "elements/coding_standard.h"
 #include "elements/elements.h"
 #include "elements/lines.h"
 #include "services/services.h"
@@ -20,15 +21,6 @@ constexpr Text kCharacteristicsLabel = {" - High layer characteristics identific
                                         " - Идентификация характеристики высокого уровня: "};
 constexpr Text kExtendedLabel = {" - Extended high layer characteristics identification: ",
                                  " - Расширенная идентификация характеристики высокого уровня: "};
-
-constexpr auto kCodingStandard = table({
-    {"00", {" (00) CCITT standardized coding as described below", " (00) кодирование стандартизированное CCITT"}},
-    {"01", {" (01) reserved for other international standards",
-            " (01) зарезервированный для других международных стандартов"}},
-    {"10", {" (10) national standard", " (10) национальный стандарт"}},
-    {"11", {" (11) standard defined for the network (either public or private) present on the network side of the interface",
-            " (11) стандарт, определенный для сети (или общей или частной), представленный на сетевой стороне интерфейса"}},
-});
 
 constexpr auto kInterpretation = table({
     {"100", {" (100) First (primary only) high layer characteristics identification (in octet 4) to be used in the call",
@@ -81,7 +73,7 @@ void HIGH_LAYER_COMP(DECODER& d, std::string contents) {
     BIN(d, contents);
     plainLine(d, kHeader, contents);
     // The lines of octets 3 and 4 always stand; a field the contents do not hold says so.
-    fieldLine(d, kCodingStandardLabel, kCodingStandard, bitsAt(d, 2, 2));
+    fieldLine(d, kCodingStandardLabel, kQ931CodingStandard, bitsAt(d, 2, 2));
     fieldLine(d, kInterpretationLabel, kInterpretation, bitsAt(d, 4, 3));
     fieldLine(d, kPresentationLabel, kPresentation, bitsAt(d, 7, 2));
     fieldLine(d, kCharacteristicsLabel, kCharacteristics, bitsAt(d, 10, 7));

@@ -47,18 +47,15 @@ void dlina(DECODER& d, std::string_view octet) {
     if (octet.size() < 2) return;
     BIN(d, octet);
     d.DLEN = 2LL * octetValue(left(d.BITS, 8));
-    d.PARAM.assign(octet);
 }
 
 void IA5(DECODER& d, std::string_view hex) {
-    if (within(hex, d.IA5TEXT) || within(hex, d.PARAM) || within(hex, d.CODE)) return IA5(d, std::string(hex));
+    if (within(hex, d.IA5TEXT) || within(hex, d.BITS)) return IA5(d, std::string(hex));
     d.IA5TEXT.clear();
-    d.PARAM.assign(hex);
     BIN(d, hex);
-    const long long octets = len(d.PARAM) / 2;
+    const long long octets = len(hex) / 2;
     for (long long k = 0; k < octets; ++k) {
         const std::string_view group = mid(d.BITS, 8 * k + 1, 8);
-        d.CODE.assign(group);
         appendUtf8(d.IA5TEXT, cp1251ToUnicode(static_cast<unsigned char>(octetValue(group))));
     }
 }

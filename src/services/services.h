@@ -12,12 +12,11 @@ namespace velmora {
 // BITS = four "0"/"1" characters per hexadecimal digit of `hex`, most significant first.
 void BIN(DECODER& d, std::string_view hex);
 
-// DLEN = twice the first octet of `octet`; PARAM = `octet`; BITS = its bits.
+// DLEN = twice the first octet of `octet`; BITS = its bits.
 // An argument shorter than two characters changes nothing.
 void dlina(DECODER& d, std::string_view octet);
 
-// IA5TEXT = one character per whole octet of `hex`, through Windows-1251;
-// PARAM = `hex`; BITS = its bits; CODE = the bits of the last whole octet.
+// IA5TEXT = one character per whole octet of `hex`, through Windows-1251; BITS = its bits.
 void IA5(DECODER& d, std::string_view hex);
 
 // Appends " END OF PARAMETERS" / " КОНЕЦ ПАРАМЕТРОВ". The argument is not used.
