@@ -7,6 +7,7 @@
 #include "edss1/decoders.h"
 #include "edss1/edss1.h"
 #include "elements/elements.h"
+#include "services/by_code.h"
 #include "services/cut.h"
 #include "services/fields.h"
 #include "services/services.h"
@@ -52,31 +53,14 @@ constexpr Element kElements[] = {
     {"B", CONGESTION_LEVEL},
 };
 
-constexpr bool sameElement(std::string_view id, std::string_view code) {
-    return code == id || (id.size() == 1 && code.size() == 2 && code[0] == id[0]);
-}
-
-// The decoder of each identifier octet, found by its value: the first row of the table
-// that names it.
-constexpr auto kDecoderByCode = [] {
-    std::array<ElementDecoder, 256> byCode{};
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    for (std::size_t value = 0; value < 256; ++value) {
-        const char code[2] = {kDigits[value / 16], kDigits[value % 16]};
-        for (const Element& e : kElements) {
-            if (sameElement(e.id, std::string_view(code, 2))) {
-                byCode[value] = e.decode;
-                break;
-            }
-        }
-    }
-    return byCode;
-}();
+// The row of each identifier octet, found by its value.
+constexpr auto kElementsByCode = indexByCode<&Element::id>(kElements);
 
 ElementDecoder decoderOf(std::string_view code) {
     // A one-digit identifier stands for the single octets that begin with it.
-    const int value = code.size() == 1 ? octetOf(std::string{code[0], '0'}) : octetOf(code);
-    return value < 0 ? nullptr : kDecoderByCode[static_cast<std::size_t>(value)];
+    const OctetSpan span = octetsNamed(code);
+    const Element* e = span.count == 0 ? nullptr : kElementsByCode[static_cast<std::size_t>(span.first)];
+    return e ? e->decode : nullptr;
 }
 
 // A mandatory element, taken before the walk in the order the type gives. Its box
@@ -134,11 +118,9 @@ constexpr MessageType kTypes[] = {
      {{{"08", kMissingMandatory, " CAUSE"}, {"14", kMissingMandatory, " CALL STATE"}}}},
 };
 
-const MessageType* typeOf(std::string_view code) {
-    for (const MessageType& t : kTypes)
-        if (t.code == code) return &t;
-    return nullptr;
-}
+constexpr auto kTypesByCode = indexByCode<&MessageType::code>(kTypes);
+
+const MessageType* typeOf(std::string_view code) { return rowOf(kTypesByCode, code); }
 
 bool lists(std::string_view loop, std::string_view code) {
     if (code.size() != 2) return false;

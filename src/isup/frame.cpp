@@ -13,6 +13,7 @@
 #include "elements/elements.h"
 #include "isup/decoders.h"
 #include "isup/isup.h"
+#include "services/by_code.h"
 #include "services/cut.h"
 #include "services/services.h"
 
@@ -96,14 +97,7 @@ constexpr OptionalParameter kOptional[] = {
 };
 
 // The row of each code, found by the code's value.
-constexpr auto kOptionalByCode = [] {
-    std::array<const OptionalParameter*, 256> byCode{};
-    for (const OptionalParameter& p : kOptional) {
-        if (octetOf(p.code) < 0 || byCode[static_cast<std::size_t>(octetOf(p.code))]) throw "a bad or repeated code";
-        byCode[static_cast<std::size_t>(octetOf(p.code))] = &p;
-    }
-    return byCode;
-}();
+constexpr auto kOptionalByCode = indexByCode<&OptionalParameter::code>(kOptional);
 
 bool listed(std::string_view list, std::string_view code) {
     if (code.size() != 2) return false;
@@ -113,9 +107,7 @@ bool listed(std::string_view list, std::string_view code) {
 }
 
 const OptionalParameter* optionalParameter(std::string_view type, std::string_view code) {
-    const int value = octetOf(code);
-    if (value < 0) return nullptr;
-    const OptionalParameter* p = kOptionalByCode[static_cast<std::size_t>(value)];
+    const OptionalParameter* p = rowOf(kOptionalByCode, code);
     return p && listed(p->acceptedIn, type) ? p : nullptr;
 }
 
@@ -207,11 +199,9 @@ constexpr MessageType kTypes[] = {
     {"FF", {" - Ring (RNG)", " - Вызов"}, {}, Variable::None, 0, nullptr, Tail::Ring, 0},
 };
 
-const MessageType* messageType(std::string_view code) {
-    for (const MessageType& t : kTypes)
-        if (t.code == code) return &t;
-    return nullptr;
-}
+constexpr auto kTypesByCode = indexByCode<&MessageType::code>(kTypes);
+
+const MessageType* messageType(std::string_view code) { return rowOf(kTypesByCode, code); }
 
 // ---- The walk ------------------------------------------------------------------------
 // A length or pointer octet that the message does not hold whole is taken as announcing
