@@ -22,22 +22,29 @@ constexpr std::string_view kX25Link = " - User information layer 2 protocol:  (0
 constexpr std::string_view kX25Packet = " - User information layer 3 protocol:  (00110) Recommendation X.25, packet layer";
 constexpr std::string_view kOutBand = " - Negotiation indicator:  (1) out-band negotiation possible";
 
+constexpr std::string_view kCcittRu = " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT";
+constexpr std::string_view kUnrestrictedRu = " - Совместимость передачи информации:  (01000) неограниченная цифровая информация";
+constexpr std::string_view kLayer2Ru = " - Идентификатор 2 уровня: 10";
+constexpr std::string_view kX25LinkRu = " - Протокол 2 уровня обработки информации пользователя:  (00110) Рекомендация X.25, уровень звена";
+constexpr std::string_view kLayer3Ru = " - Идентификатор 3 уровня: 11";
+constexpr std::string_view kX25PacketRu = " - Протокол 3 уровня обработки информации пользователя:  (00110) Рекомендация X.25, пакетный уровень";
+
 TEST(LowLayerCompatibility, Octets3a6And7) {
     const Case cases[] = {
         {"08C090A3C6E6", {" LOW LAYER COMPATIBILITY: 08C090A3C6E6", kCcitt, kUnrestricted, kOutBand, kCircuit, k64,
                           kLayer1, kALaw, kLayer2, kX25Link, kLayer3, kX25Packet}},
         {"08C090A3C6E6", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 08C090A3C6E6",
-                          " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
-                          " - Совместимость передачи информации:  (01000) неограниченная цифровая информация",
+                          kCcittRu,
+                          kUnrestrictedRu,
                           " - Индикатор переговоров:  (1) согласование вне разговорной полосе частот возможно",
                           " - Режим передачи:  (00) канальный режим",
                           " - Скорость передачи информации:  (10000) 64 кБит/с (канальный режим)",
                           " - Идентификатор 1 уровня: 01",
                           " - Протокол обработки информации пользователя, уровень 1:  (00011) Рекомендация G.711 A-закон",
-                          " - Идентификатор 2 уровня: 10",
-                          " - Протокол 2 уровня обработки информации пользователя:  (00110) Рекомендация X.25, уровень звена",
-                          " - Идентификатор 3 уровня: 11",
-                          " - Протокол 3 уровня обработки информации пользователя:  (00110) Рекомендация X.25, пакетный уровень"},
+                          kLayer2Ru,
+                          kX25LinkRu,
+                          kLayer3Ru,
+                          kX25PacketRu},
          {}, Lang::Ru},
     };
     expectCases(LOW_LAYER_COMP, cases);
@@ -53,7 +60,7 @@ TEST(LowLayerCompatibility, PacketModeWithoutOctet5) {
         {"88C0C2E6", {" LOW LAYER COMPATIBILITY: 88C0C2E6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2,
                       " - User information layer 2 protocol:  (00010) CCITT Recommendation Q.921 (I.441)", kLayer3,
                       kX25Packet}},
-        // Octet 7 alone; octet 6 with its octet 6a, then octet 7; after octet 3a.
+        // Octet 7 alone; octets 6 and 7 after octet 3a.
         {"88C0E6", {" LOW LAYER COMPATIBILITY: 88C0E6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer3,
                     kX25Packet}},
         {"08C0C0C6E6", {" LOW LAYER COMPATIBILITY: 08C0C0C6E6", kCcitt, kUnrestricted, kOutBand, kPacket,
@@ -62,14 +69,14 @@ TEST(LowLayerCompatibility, PacketModeWithoutOctet5) {
         {"88C080", {" LOW LAYER COMPATIBILITY: 88C080", kCcitt, kUnrestricted, kPacket, kPacketRate},
          {kTitle, " A mistake in 5 октете of an information element (Layer 1 identification). "}},
         {"88C0C6E6", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 88C0C6E6",
-                      " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
-                      " - Совместимость передачи информации:  (01000) неограниченная цифровая информация",
+                      kCcittRu,
+                      kUnrestrictedRu,
                       " - Режим передачи:  (10) пакетный режим",
                       " - Скорость передачи информации:  (00000) этот код будет использоваться для вызовов в режиме передачи пакетов",
-                      " - Идентификатор 2 уровня: 10",
-                      " - Протокол 2 уровня обработки информации пользователя:  (00110) Рекомендация X.25, уровень звена",
-                      " - Идентификатор 3 уровня: 11",
-                      " - Протокол 3 уровня обработки информации пользователя:  (00110) Рекомендация X.25, пакетный уровень"},
+                      kLayer2Ru,
+                      kX25LinkRu,
+                      kLayer3Ru,
+                      kX25PacketRu},
          {}, Lang::Ru},
     };
     expectCases(LOW_LAYER_COMP, cases);
@@ -82,8 +89,8 @@ TEST(LowLayerCompatibility, Walks) {
         {"8890A3", {" LOW LAYER COMPATIBILITY: 8890A3", kCcitt, kUnrestricted, kCircuit, k64, kLayer1, kALaw},
          {}, Lang::En, MsgType::Isup},
         {"8890A3", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 8890A3",
-                    " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
-                    " - Совместимость передачи информации:  (01000) неограниченная цифровая информация",
+                    kCcittRu,
+                    kUnrestrictedRu,
                     " - Режим передачи:  (00) канальный режим",
                     " - Скорость передачи информации:  (10000) 64 кБит/с (канальный режим)",
                     " - Идентификатор 1 уровня: 01",
@@ -178,9 +185,9 @@ TEST(LowLayerCompatibility, ItsOwnWordingOfTheSharedGroups) {
           " - Число стоповых битов:  (00) не используется",
           " - Число информационных битов, исключая биты четности(если они пристствуют):  (00) не используется",
           " - Информация четности:  (100) установлен равным 0",
-          " - Идентификатор 2 уровня: 10",
+          kLayer2Ru,
           " - Протокол 2 уровня обработки информации пользователя:  (00001) основной режим ISO 1745",
-          " - Идентификатор 3 уровня: 11",
+          kLayer3Ru,
           " - Протокол 3 уровня обработки информации пользователя:  (01010) Рекомендация CCITT  T.70 минимальный сетевой уровень"},
          {}, Lang::Ru},
         {"DF518028707EF5DFE0",
@@ -228,9 +235,9 @@ TEST(LowLayerCompatibility, ItsOwnWordingOfTheSharedGroups) {
           " - Число стоповых битов:  (11) 2 бита",
           " - Число информационных битов, исключая биты четности(если они пристствуют):  (10) 7 битов",
           " - Информация четности:  (101) установлен равным 1",
-          " - Идентификатор 2 уровня: 10",
+          kLayer2Ru,
           " - Протокол 2 уровня обработки информации пользователя:  резервирован",
-          " - Идентификатор 3 уровня: 11",
+          kLayer3Ru,
           " - Протокол 3 уровня обработки информации пользователя:  зарезервированный"},
          {}, Lang::Ru},
         // The structure rows with their bits, and the reserved rate in Russian.
@@ -239,8 +246,8 @@ TEST(LowLayerCompatibility, ItsOwnWordingOfTheSharedGroups) {
         {"8812F0", {" LOW LAYER COMPATIBILITY: 8812F0", kCcitt, kUnrestricted, kCircuit,
                     " - Information transfer rate:  reserved", " - Structure:  (111) unstructured", kPointToPoint, kDemand}},
         {"8812A0", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 8812A0",
-                    " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
-                    " - Совместимость передачи информации:  (01000) неограниченная цифровая информация",
+                    kCcittRu,
+                    kUnrestrictedRu,
                     " - Режим передачи:  (00) канальный режим", " - Скорость передачи информации:  зарезервирована",
                     " - Структура:  зарезервирована", " - Конфигурация:  (00) точка-точка", " - Установка:  (00) запрос"},
          {}, Lang::Ru},
@@ -312,8 +319,8 @@ TEST(LowLayerCompatibility, AnnouncedOctetsMissing) {
                     " - Structure:  field absent", " - Configuration:  field absent", " - Establishment:  field absent"},
          {kTitle, " A mistake in 4a октете of an information element. "}},
         {"", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: "}, {kTitleRu, " Ошибка в 3 октете информационного элемента."}, Lang::Ru},
-        {"08", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 08", " - Стандарт кодирования:  (00) кодирование стандартизированное CCITT",
-                " - Совместимость передачи информации:  (01000) неограниченная цифровая информация",
+        {"08", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 08", kCcittRu,
+                kUnrestrictedRu,
                 " - Индикатор переговоров:  поле отсутствует"},
          {kTitleRu, " Ошибка в октете 3a информационного элемента."}, Lang::Ru},
     };
