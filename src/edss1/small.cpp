@@ -60,7 +60,6 @@ constexpr auto kCongestion = table({
     {kAnyValue, {" reserved", " резервирован"}},
 });
 
-
 // Call state value (bits 6-1).
 constexpr auto kCallStateValue = table({
     {"000000", {" (000000) user state U0 - Null, network state - N0 - Null",
