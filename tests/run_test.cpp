@@ -149,8 +149,17 @@ TEST_F(TypedRun, UnwritableOutputFileLosesNothing) {
     optOUTPUT_Click(d);
     b.platform.dialogAnswers.push_back(path);
     cmdSel_Click(d);
+    // The box says the text is shown in the window: it is, when the box comes up.
+    bool shownWithTheBox = false;
+    std::string textWithTheBox;
+    b.platform.onBox = [&](const RecordedBox&) {
+        shownWithTheBox = d.INFORM().visible;
+        textWithTheBox = d.INFORM().text;
+    };
     run("01");
     ASSERT_EQ(b.platform.boxes.size(), 1u);
+    EXPECT_TRUE(shownWithTheBox);
+    EXPECT_EQ(textWithTheBox, "MSG 01\r\n");
     const RecordedBox& box = b.platform.boxes[0];
     EXPECT_EQ(box.style, BoxStyle::Exclamation);
     EXPECT_NE(box.prompt.find(path), std::string::npos);

@@ -118,14 +118,15 @@ void toWindow(DECODER& d, std::string_view text) {
         w.text = text;
 }
 
-// The output file could not be written: its box, and the text that did not reach it in
-// the output window, so that nothing decoded is lost.
+// The output file could not be written: the text that did not reach it goes to the
+// output window, so that nothing decoded is lost, and the box that says so comes up
+// over the window showing it.
 void fileFault(DECODER& d, OutputFile& file, const FileResult& r) {
+    toWindow(d, file.takeUnwritten());
     const std::string& path = d.ctl.optOUTPUTTip;
     d.platform().msgBox("Невозможно записать файл \"" + path + "\": " + r.reason +
                             ". Декодированный текст выведен в окно INFO.",
                         BoxStyle::Exclamation, "");
-    toWindow(d, file.takeUnwritten());
 }
 
 }  // namespace
