@@ -1,6 +1,8 @@
 // The windows on a desktop whose window manager frames and places them (run by
 // with_window_manager.sh): the output window's size when it comes back after the
-// user closed it, and its place beside the main window.
+// user closed it, and its place beside the main window; keys with Alt held in the
+// message box.
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -13,9 +15,11 @@ using velmora::qt::test::DesktopBench;
 namespace {
 
 // Waits until the window manager has framed a shown window, and a moment more for
-// the sizes that follow to settle.
+// the sizes that follow to settle (and for the window manager to activate a window,
+// if it is to).
 void waitForFrame(QWidget* window) {
-    QVERIFY(QTest::qWaitFor([window] { return !window->windowHandle()->frameMargins().isNull(); }, 5000));
+    QVERIFY(QTest::qWaitFor(
+        [window] { return window->isVisible() && !window->windowHandle()->frameMargins().isNull(); }, 5000));
     QTest::qWait(300);
 }
 
@@ -33,6 +37,7 @@ class WindowManagerTest : public QObject {
 private slots:
     void outputWindowComesBackAtItsFirstSize();
     void outputWindowLeavesTheControlsInSight();
+    void altWithALetterTypesNothing();
 };
 
 void WindowManagerTest::outputWindowComesBackAtItsFirstSize() {
@@ -69,6 +74,46 @@ void WindowManagerTest::outputWindowLeavesTheControlsInSight() {
     QVERIFY(!controls.isEmpty());
     QVERIFY2(!inform->frameGeometry().intersects(controls), "the main window's controls stay in sight");
     QVERIFY(inform->screen()->availableGeometry().contains(inform->frameGeometry()));
+}
+
+void WindowManagerTest::altWithALetterTypesNothing() {
+    DesktopBench b;
+    QWidget* main = &b.desktop.mainWindow();
+    waitForFrame(main);
+    QVERIFY(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 5000));
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    QTest::keyClicks(message, QStringLiteral("C5"));
+
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+    };
+    // All of them a hexadecimal digit without the modifier.
+    for (const Key& k : {Key{Qt::Key_A, Qt::AltModifier}, Key{Qt::Key_B, Qt::AltModifier},
+                         Key{Qt::Key_E, Qt::AltModifier}, Key{Qt::Key_F, Qt::AltModifier},
+                         Key{Qt::Key_1, Qt::AltModifier | Qt::ShiftModifier}, Key{Qt::Key_7, Qt::MetaModifier},
+                         Key{Qt::Key_B, Qt::ControlModifier | Qt::AltModifier},
+                         Key{Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier}}) {
+        QTest::keyClick(message, k.key, k.held);
+        QCOMPARE(message->toPlainText(), QStringLiteral("C5"));
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            // Alt+A opens the menu "About...", whose caption stays as it is.
+            QCOMPARE(k.key, Qt::Key_A);
+            const QMenu* about = main->findChild<QMenu*>(QStringLiteral("mnuAbout"));
+            QCOMPARE(popup, about);
+            QCOMPARE(about->title(), QStringLiteral("About..."));
+            popup->close();
+            QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        } else {
+            QVERIFY2(k.key != Qt::Key_A, "Alt+A opens the menu");
+        }
+    }
+
+    // Keys without them type, and the box's editing keys with Ctrl stay.
+    QTest::keyClicks(message, QStringLiteral("81"));
+    QCOMPARE(message->toPlainText(), QStringLiteral("C581"));
+    QTest::keyClick(message, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(message->textCursor().selectedText(), QStringLiteral("C581"));
 }
 
 QTEST_MAIN(WindowManagerTest)
