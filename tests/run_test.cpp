@@ -96,6 +96,25 @@ TEST_F(TypedRun, ScreenReplacesOrKeeps) {
     EXPECT_EQ(d.INFORM().text, "MSG 02\r\nMSG 03\r\n");
 }
 
+TEST_F(TypedRun, WindowShowsWhereThisRunsOutputBegins) {
+    run("01");
+    EXPECT_EQ(d.INFORM().runStart, 0);
+    chkKeep_Click(d);
+    run("02");
+    EXPECT_EQ(d.INFORM().runStart, 8);  // after "MSG 01", CR, LF
+    // Characters, not bytes.
+    d.isupDecoder = [](DECODER& dd, std::string) { addLine(dd, "ЖЖ"); };
+    run("03");
+    EXPECT_EQ(d.INFORM().runStart, 16);
+    run("04");
+    EXPECT_EQ(d.INFORM().runStart, 20);  // after two Cyrillic letters, CR, LF
+    EXPECT_EQ(d.INFORM().text, "MSG 01\r\nMSG 02\r\nЖЖ\r\nЖЖ\r\n");
+    // Without "Keep data" the run's output replaces the text: it begins at the start.
+    chkKeep_Click(d);
+    run("05");
+    EXPECT_EQ(d.INFORM().runStart, 0);
+}
+
 TEST_F(TypedRun, FullWindowStopsKeptOutput) {
     chkKeep_Click(d);
     d.INFORM().text = std::string(32000, 'x');

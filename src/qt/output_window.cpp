@@ -2,12 +2,15 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTextBlock>
 
 #include "qt/desktop.h"
 #include "qt/look.h"
 #include "qt/main_window.h"
+#include "services/text.h"
 #include "shell/shell.h"
 
 namespace velmora::qt {
@@ -74,6 +77,16 @@ void InformWindow::mirror(const OutputWindowState& w) {
     } else if (!w.visible && isVisible()) {
         hide();
     }
+    if (replaced) showRunStart(w);
+}
+
+void InformWindow::showRunStart(const OutputWindowState& w) {
+    QTextCursor cursor(txtScreen_->document());
+    cursor.setPosition(boxPosition(toU32(w.text), w.runStart));
+    txtScreen_->setTextCursor(cursor);
+    // Its line at the top of the box, from the left edge.
+    txtScreen_->horizontalScrollBar()->setValue(txtScreen_->horizontalScrollBar()->minimum());
+    txtScreen_->verticalScrollBar()->setValue(cursor.block().firstLineNumber());
 }
 
 void InformWindow::takeSize() {

@@ -31,6 +31,8 @@ private:
     QSize modelSize() const;
     // Takes a size that the user or the window system gave the window into the model.
     void takeSize();
+    // Shows the text from where the last run's output begins: its line at the top.
+    void showRunStart(const OutputWindowState& w);
 
     Desktop& desktop_;
     QSlider* Slid_;

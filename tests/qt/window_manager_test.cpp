@@ -1,10 +1,12 @@
 // The windows on a desktop whose window manager frames and places them (run by
 // with_window_manager.sh): the output window's size when it comes back after the
-// user closed it, and its place beside the main window; keys with Alt held in the
-// message box.
+// user closed it, and its place beside the main window; the output window's
+// scrolling after a run; keys with Alt held in the message box.
+#include <QCheckBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QWindow>
 
 #include "desktop_bench.h"
@@ -30,6 +32,9 @@ QWidget* runOnce(DesktopBench& b) {
     return w;
 }
 
+// The first line that the output window's text box shows at its top.
+QString topLine(const QPlainTextEdit* box) { return box->cursorForPosition(QPoint(0, 0)).block().text(); }
+
 }  // namespace
 
 class WindowManagerTest : public QObject {
@@ -37,6 +42,7 @@ class WindowManagerTest : public QObject {
 private slots:
     void outputWindowComesBackAtItsFirstSize();
     void outputWindowLeavesTheControlsInSight();
+    void keptOutputShowsWhereThisRunBegins();
     void altWithALetterTypesNothing();
 };
 
@@ -74,6 +80,39 @@ void WindowManagerTest::outputWindowLeavesTheControlsInSight() {
     QVERIFY(!controls.isEmpty());
     QVERIFY2(!inform->frameGeometry().intersects(controls), "the main window's controls stay in sight");
     QVERIFY(inform->screen()->availableGeometry().contains(inform->frameGeometry()));
+}
+
+void WindowManagerTest::keptOutputShowsWhereThisRunBegins() {
+    DesktopBench b;
+    // Each run prints more lines than the window shows at once.
+    int runs = 0;
+    b.desktop.model().isupDecoder = [&runs](velmora::DECODER& d, std::string) {
+        ++runs;
+        for (int line = 1; line <= 60; ++line)
+            velmora::addLine(d, "RUN " + std::to_string(runs) + " LINE " + std::to_string(line));
+    };
+    waitForFrame(&b.desktop.mainWindow());
+    QTest::keyClicks(b.control<QPlainTextEdit>("txtMessage"), QStringLiteral("C5"));
+    QWidget* inform = runOnce(b);
+    waitForFrame(inform);
+    auto* screen = inform->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen"));
+    QCOMPARE(topLine(screen), QStringLiteral("RUN 1 LINE 1"));
+
+    // "Keep data": each run's output is added below, and shown from its first line.
+    b.control<QCheckBox>("chkKeep")->click();
+    for (const char* first : {"RUN 2 LINE 1", "RUN 3 LINE 1"}) {
+        runOnce(b);
+        QTest::qWait(300);
+        QCOMPARE(topLine(screen), QLatin1String(first));
+        QCOMPARE(screen->textCursor().block().text(), QLatin1String(first));
+    }
+    QCOMPARE(screen->document()->blockCount(), 181);  // and an empty last line
+
+    // Without it the run's output replaces the text, shown from the top.
+    b.control<QCheckBox>("chkKeep")->click();
+    runOnce(b);
+    QTest::qWait(300);
+    QCOMPARE(topLine(screen), QStringLiteral("RUN 4 LINE 1"));
 }
 
 void WindowManagerTest::altWithALetterTypesNothing() {
