@@ -23,6 +23,8 @@ constexpr int kTextTop = 56;             // 840 twips below the top
 InformWindow::InformWindow(Desktop& desktop) : QWidget(nullptr, Qt::Window), desktop_(desktop) {
     setObjectName(QStringLiteral("INFORM"));
     setWindowTitle(QStringLiteral("INFO"));
+    // Shown by a run, it leaves the keyboard focus in the main window's message box.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     Slid_ = new QSlider(Qt::Horizontal, this);
     Slid_->setObjectName(QStringLiteral("Slid"));

@@ -1,7 +1,7 @@
-// The windows on a desktop whose window manager frames and places them (run by
-// with_window_manager.sh): the output window's size when it comes back after the
-// user closed it, and its place beside the main window; the output window's
-// scrolling after a run; keys with Alt held in the message box.
+// The windows on a desktop whose window manager frames, places and activates them
+// (run by with_window_manager.sh): the output window's size when it comes back after
+// the user closed it, and its place beside the main window; the keyboard focus and
+// the output window's scrolling after a run; keys with Alt held in the message box.
 #include <QCheckBox>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -42,6 +42,7 @@ class WindowManagerTest : public QObject {
 private slots:
     void outputWindowComesBackAtItsFirstSize();
     void outputWindowLeavesTheControlsInSight();
+    void focusStaysInTheMessageBoxAfterARun();
     void keptOutputShowsWhereThisRunBegins();
     void altWithALetterTypesNothing();
 };
@@ -80,6 +81,38 @@ void WindowManagerTest::outputWindowLeavesTheControlsInSight() {
     QVERIFY(!controls.isEmpty());
     QVERIFY2(!inform->frameGeometry().intersects(controls), "the main window's controls stay in sight");
     QVERIFY(inform->screen()->availableGeometry().contains(inform->frameGeometry()));
+}
+
+void WindowManagerTest::focusStaysInTheMessageBoxAfterARun() {
+    DesktopBench b;
+    b.decodeAsLines();
+    QWidget* main = &b.desktop.mainWindow();
+    waitForFrame(main);
+    QVERIFY(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 5000));
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    auto* decoding = b.control<QPushButton>("cmdAs");
+    QTest::keyClicks(message, QStringLiteral("C5"));
+
+    // A run that creates the output window, started by a click on "&Decoding"; a run
+    // that shows it again after the user closed it, started by Alt+D; a run with the
+    // window up.
+    for (int run = 0; run < 3; ++run) {
+        if (run == 1) {
+            b.desktop.outputWindow()->close();
+            QTest::qWait(300);
+        }
+        if (run == 1)
+            QTest::keyClick(main, Qt::Key_D, Qt::AltModifier);
+        else
+            QTest::mouseClick(decoding, Qt::LeftButton);
+        QWidget* inform = b.desktop.outputWindow();
+        QVERIFY(inform != nullptr);
+        waitForFrame(inform);
+        QCOMPARE(inform->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen"))->toPlainText(),
+                 QStringLiteral("MSG C5\n"));
+        QVERIFY2(QApplication::activeWindow() == main, qPrintable(QStringLiteral("run %1").arg(run)));
+        QVERIFY2(QApplication::focusWidget() == message, qPrintable(QStringLiteral("run %1").arg(run)));
+    }
 }
 
 void WindowManagerTest::keptOutputShowsWhereThisRunBegins() {
