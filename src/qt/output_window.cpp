@@ -65,18 +65,21 @@ void InformWindow::mirror(const OutputWindowState& w) {
     setTextColor(txtScreen_, QColor::fromRgb(static_cast<QRgb>(w.color)));
     const bool replaced = showText(txtScreen_, w.text, shownText_);
 
-    if (outerSize(this) != modelSize()) resizeOuter(this, modelSize());
+    const QSize size = modelSize();
+    const bool resized = outerSize(this) != size;  // first shown, or by the slider
+    if (resized) resizeOuter(this, size);
     frame_ = frameExtra(this);
     txtScreen_->resize(px(w.textWidth), px(w.textHeight));
 
+    const DecoderWindow& main = desktop_.mainWindow();
     if (w.visible && !isVisible()) {
-        if (!placed_) placeBeside(this, &desktop_.mainWindow(), desktop_.mainWindow().controlsArea());
-        placed_ = true;
+        keepClearOf(this, size, &main, main.controlsArea(), placed_);
         show();
         raise();
-    } else if (w.visible && replaced) {
-        raise();
-    } else if (!w.visible && isVisible()) {
+    } else if (w.visible) {
+        if (resized) keepClearOf(this, size, &main, main.controlsArea(), placed_);
+        if (replaced) raise();
+    } else if (isVisible()) {
         hide();
     }
     if (replaced) showRunStart(w);
@@ -122,6 +125,11 @@ void InformWindow::moveEvent(QMoveEvent* event) {
 void InformWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     takeSize();
+}
+
+void InformWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    rememberPlace(this);
 }
 
 void InformWindow::closeEvent(QCloseEvent* event) {
