@@ -1,8 +1,17 @@
-# Runs velmora-cli as a user does: bad usage exits 2, a typed run exits 0.
-execute_process(COMMAND ${CLI} --lang xx RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-if(NOT rc EQUAL 2)
-  message(FATAL_ERROR "bad usage gave exit status ${rc}, not 2")
-endif()
+# Runs velmora-cli as a user does: --help and -h print the usage on stdout and exit
+# 0, bad usage puts it on stderr and exits 2, a typed run exits 0, a refused one 1.
+foreach(help --help -h)
+  execute_process(COMMAND ${CLI} ${help} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: velmora-cli \\[--type isup\\|dss1\\]" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "${help} gave exit status ${rc}, stdout '${out}', stderr '${err}'")
+  endif()
+endforeach()
+foreach(bad "--lang;xx" "--bogus")
+  execute_process(COMMAND ${CLI} ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "\nusage: velmora-cli " OR NOT out STREQUAL "")
+    message(FATAL_ERROR "bad usage '${bad}' gave exit status ${rc}, stdout '${out}', stderr '${err}'")
+  endif()
+endforeach()
 execute_process(COMMAND ${CLI} --lang en C581400030D3000616140129010100 RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "typed run gave exit status ${rc}")

@@ -14,12 +14,31 @@ int cli(std::vector<std::string> args, std::string& out, std::string& err) {
     return runHeadless(args, out, err);
 }
 
-TEST(Cli, BadUsageExitsTwo) {
+constexpr std::string_view kUsage =
+    "usage: velmora-cli [--type isup|dss1] [--lang ru|en] [--report FILE] [--output FILE] [--keep] [HEX...]\n"
+    "       velmora-cli --help | -h\n";
+
+TEST(Cli, HelpPrintsTheUsageAndRunsNothing) {
     std::string out, err;
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--type", "x25"}, {"--lang"}, {"--bogus"}, {"--report", "r.txt", "C5"}, {"--output", ""}}) {
+             {"--help"}, {"-h"}, {"--lang", "en", "--help", "C5"}, {"-h", "--report", "/nonexistent/r.txt"}}) {
+        EXPECT_EQ(cli(args, out, err), 0) << args[0];
+        EXPECT_EQ(out, kUsage) << args[0];
+        EXPECT_EQ(err, "") << args[0];
+    }
+}
+
+TEST(Cli, BadUsageExitsTwo) {
+    std::string out, err;
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--type", "x25"},
+                                                                  {"--lang"},
+                                                                  {"--bogus"},
+                                                                  {"-x"},
+                                                                  {"C5", "-help"},
+                                                                  {"--report", "r.txt", "C5"},
+                                                                  {"--output", ""}}) {
         EXPECT_EQ(cli(args, out, err), 2) << args[0];
-        EXPECT_NE(err.find("usage: velmora-cli"), std::string::npos);
+        EXPECT_TRUE(err.ends_with(kUsage)) << err;
         EXPECT_EQ(out, "");
     }
 }

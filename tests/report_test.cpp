@@ -121,10 +121,14 @@ TEST_F(ReportRun, KeepDataCollectsMessageByMessage) {
     const std::string text = "A 0123456789ABCDEF B FEDCBA9876543210 C";
     run(text);
     EXPECT_EQ(d.INFORM().text, "MSG 0123456789ABCDEF \r\nMSG FEDCBA9876543210 \r\n");
+    EXPECT_EQ(d.INFORM().runStart, 0);
     chkKeep_Click(d);
     cmdAs_Click(d);
     EXPECT_EQ(d.INFORM().text, "MSG 0123456789ABCDEF \r\nMSG FEDCBA9876543210 \r\n"
                                "MSG 0123456789ABCDEF \r\nMSG FEDCBA9876543210 \r\n");
+    // The window shows the run's output from its first message: after the two lines
+    // of 23 characters that it kept.
+    EXPECT_EQ(d.INFORM().runStart, 46);
 }
 
 TEST_F(ReportRun, KeepDataWritesEachMessageOnce) {

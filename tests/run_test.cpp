@@ -96,6 +96,25 @@ TEST_F(TypedRun, ScreenReplacesOrKeeps) {
     EXPECT_EQ(d.INFORM().text, "MSG 02\r\nMSG 03\r\n");
 }
 
+TEST_F(TypedRun, WindowShowsWhereThisRunsOutputBegins) {
+    run("01");
+    EXPECT_EQ(d.INFORM().runStart, 0);
+    chkKeep_Click(d);
+    run("02");
+    EXPECT_EQ(d.INFORM().runStart, 8);  // after "MSG 01", CR, LF
+    // Characters, not bytes.
+    d.isupDecoder = [](DECODER& dd, std::string) { addLine(dd, "ЖЖ"); };
+    run("03");
+    EXPECT_EQ(d.INFORM().runStart, 16);
+    run("04");
+    EXPECT_EQ(d.INFORM().runStart, 20);  // after two Cyrillic letters, CR, LF
+    EXPECT_EQ(d.INFORM().text, "MSG 01\r\nMSG 02\r\nЖЖ\r\nЖЖ\r\n");
+    // Without "Keep data" the run's output replaces the text: it begins at the start.
+    chkKeep_Click(d);
+    run("05");
+    EXPECT_EQ(d.INFORM().runStart, 0);
+}
+
 TEST_F(TypedRun, FullWindowStopsKeptOutput) {
     chkKeep_Click(d);
     d.INFORM().text = std::string(32000, 'x');
@@ -149,8 +168,17 @@ TEST_F(TypedRun, UnwritableOutputFileLosesNothing) {
     optOUTPUT_Click(d);
     b.platform.dialogAnswers.push_back(path);
     cmdSel_Click(d);
+    // The box says the text is shown in the window: it is, when the box comes up.
+    bool shownWithTheBox = false;
+    std::string textWithTheBox;
+    b.platform.onBox = [&](const RecordedBox&) {
+        shownWithTheBox = d.INFORM().visible;
+        textWithTheBox = d.INFORM().text;
+    };
     run("01");
     ASSERT_EQ(b.platform.boxes.size(), 1u);
+    EXPECT_TRUE(shownWithTheBox);
+    EXPECT_EQ(textWithTheBox, "MSG 01\r\n");
     const RecordedBox& box = b.platform.boxes[0];
     EXPECT_EQ(box.style, BoxStyle::Exclamation);
     EXPECT_NE(box.prompt.find(path), std::string::npos);

@@ -38,8 +38,8 @@ void Desktop::mirror() {
 
     main_->mirror(d_);
     if (inform_) inform_->mirror(c.INFORM);
-    if (help_) help_->mirror(c.frmDESCR, main_.get());
-    if (sample_) sample_->mirror(c.frmRRN, help_ ? static_cast<QWidget*>(help_.get()) : main_.get());
+    if (help_) help_->mirror(c.frmDESCR, *main_);
+    if (sample_) sample_->mirror(c.frmRRN, *main_);
 }
 
 void Desktop::runModal(Window window) {

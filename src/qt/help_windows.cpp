@@ -32,13 +32,9 @@ TextWindow::TextWindow(Desktop& desktop, Window which, const Look& look)
     resize(look.firstSize);
 }
 
-void TextWindow::mirror(const WindowState& w, const QWidget* anchor) {
+void TextWindow::mirror(const WindowState& w, const DecoderWindow& main) {
     if (w.visible && !isVisible()) {
-        if (!placed_ && anchor != nullptr) {
-            const auto* main = qobject_cast<const DecoderWindow*>(anchor);
-            placeBeside(this, anchor, main != nullptr ? main->controlsArea() : anchor->frameGeometry());
-        }
-        placed_ = true;
+        keepClearOf(this, outerSize(this), &main, main.controlsArea(), placed_);
         show();
         raise();
     } else if (!w.visible && isVisible()) {
@@ -65,6 +61,11 @@ void TextWindow::moveEvent(QMoveEvent* event) {
 void TextWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     fit();
+}
+
+void TextWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    rememberPlace(this);
 }
 
 void TextWindow::closeEvent(QCloseEvent* event) {

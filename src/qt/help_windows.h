@@ -11,6 +11,7 @@ class QPlainTextEdit;
 namespace velmora::qt {
 
 class Desktop;
+class DecoderWindow;
 
 class TextWindow : public QMainWindow {
     Q_OBJECT
@@ -26,14 +27,15 @@ public:
     };
     TextWindow(Desktop& desktop, Window which, const Look& look);
 
-    // Shows or hides the window as the model says; shown for the first time, the
-    // window is placed beside `anchor`.
-    void mirror(const WindowState& w, const QWidget* anchor);
+    // Shows or hides the window as the model says; shown, it is kept clear of the
+    // main window (keepClearOf).
+    void mirror(const WindowState& w, const DecoderWindow& main);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;  // the frame becomes known
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     Desktop& desktop_;

@@ -146,11 +146,66 @@ QPoint placeBeside(QSize outer, const QRect& anchor, const QRect& keepClear, con
     return keptIn(r, screen).topLeft();
 }
 
-void placeBeside(QWidget* window, const QWidget* anchor, const QRect& keepClear) {
-    if (anchor == nullptr || !anchor->isVisible()) return;
-    const QScreen* screen = anchor->screen();
-    if (screen == nullptr) return;
-    window->move(placeBeside(outerSize(window), anchor->frameGeometry(), keepClear, screen->availableGeometry()));
+namespace {
+// Where a window keeps the place of its frame when it was last hidden, and where its
+// client area stood within that frame.
+constexpr char kHiddenPlace[] = "velmoraPlace";
+constexpr char kHiddenClient[] = "velmoraClient";
+
+// A shown window's frame as the window system has put it (the widget's own record of
+// its frame can lag behind); a hidden one's as it was last known.
+QRect frameRect(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr && window->isVisible() ? handle->frameGeometry() : window->frameGeometry();
+}
+
+// Puts the top left corner of a window's frame at `at`. A window that has been
+// framed is placed by its client area, within the frame it has (or had, when last
+// shown), since the window system may have lost the frame of a hidden window; one
+// never shown, by the frame's corner.
+void moveFrame(QWidget* window, QPoint at) {
+    QWindow* handle = window->windowHandle();
+    const QVariant hiddenClient = window->property(kHiddenClient);
+    QPoint client;
+    if (handle != nullptr && window->isVisible()) {
+        client = handle->geometry().topLeft() - handle->frameGeometry().topLeft();
+    } else if (hiddenClient.isValid()) {
+        client = hiddenClient.toPoint();
+    } else {
+        window->move(at);
+        return;
+    }
+    const QRect r(at + client, window->size());
+    window->setGeometry(r);
+    // The window system is told the client area's place, also when the widget has it already.
+    if (handle != nullptr) handle->setGeometry(r);
+}
+}  // namespace
+
+void rememberPlace(QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (handle == nullptr) return;
+    const QRect frame = handle->frameGeometry();
+    window->setProperty(kHiddenPlace, frame.topLeft());
+    window->setProperty(kHiddenClient, handle->geometry().topLeft() - frame.topLeft());
+}
+
+void keepClearOf(QWidget* window, QSize outer, const QWidget* anchor, const QRect& keepClear, bool& placed) {
+    const bool first = !placed;
+    placed = true;
+    const QVariant hiddenAt = window->property(kHiddenPlace);
+    // Hidden after it was shown, it is put back where it stood.
+    bool move = !window->isVisible() && hiddenAt.isValid();
+    QPoint at = move ? hiddenAt.toPoint() : frameRect(window).topLeft();
+    const QScreen* screen = anchor != nullptr && anchor->isVisible() ? anchor->screen() : nullptr;
+    if (screen != nullptr) {
+        const QRect main = frameRect(anchor);
+        if (first || QRect(at, outer).intersects(main)) {
+            at = placeBeside(outer, main, keepClear, screen->availableGeometry());
+            move = true;
+        }
+    }
+    if (move) moveFrame(window, at);
 }
 
 void bringUp(QWidget* window) {

@@ -61,8 +61,16 @@ bool showText(QPlainTextEdit* box, const std::string& text, std::string& shown);
 // has room, on the side with more room, its bottom above `keepClear` (the
 // controls of the anchor that must stay in sight) where the screen allows.
 QPoint placeBeside(QSize outer, const QRect& anchor, const QRect& keepClear, const QRect& screen);
-// Places a window beside `anchor`, on the anchor's screen.
-void placeBeside(QWidget* window, const QWidget* anchor, const QRect& keepClear);
+// Keeps a window that is about to be shown, or whose size was just changed to the
+// outer size `outer`, clear of `anchor` (the main window): the first time (`placed`
+// false) and whenever its frame, where it stands, would cover the anchor's frame,
+// it goes beside the anchor by placeBeside, on the anchor's screen; where it covers
+// nothing it stays where the user left it.
+void keepClearOf(QWidget* window, QSize outer, const QWidget* anchor, const QRect& keepClear, bool& placed);
+// Notes where a window's frame stands as it is hidden, for keepClearOf to show it
+// there again: once hidden, the window system may leave the window's place without
+// its frame, the frame's width and title bar off.
+void rememberPlace(QWidget* window);
 
 // Brings a shown window to the front.
 void bringUp(QWidget* window);

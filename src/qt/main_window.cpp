@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTextCursor>
 
 #include "qt/desktop.h"
@@ -46,6 +47,16 @@ bool typesCharacter(const QKeyEvent* key) {
     return !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
 }
 
+// A key that a text box would type although Alt, Ctrl or Meta is held (Alt+A types
+// "a"). Ctrl and Ctrl+Shift alone type nothing there: they are the box's editing
+// keys (copy, paste, undo, select all), which stay.
+bool typesWithModifier(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers held = key->modifiers();
+    if (!(held & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) return false;
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    return !key->text().isEmpty() && key->text().at(0).isPrint();
+}
+
 }  // namespace
 
 DecoderWindow::DecoderWindow(Desktop& desktop) : desktop_(desktop) {
@@ -67,6 +78,7 @@ DecoderWindow::DecoderWindow(Desktop& desktop) : desktop_(desktop) {
     connect(txtMessage_, &QPlainTextEdit::textChanged, this, [this] {
         if (!showing_) edited_ = true;
     });
+    txtMessage_->installEventFilter(this);
 
     auto frame = [&](const char* name, const QString& caption, int left, int width) {
         auto* box = new QGroupBox(caption, client);
@@ -167,6 +179,11 @@ DecoderWindow::DecoderWindow(Desktop& desktop) : desktop_(desktop) {
 
     QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("About..."));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    // Alt+A opens the menu, as Alt and the underlined letter press the buttons; its
+    // caption stays as it is.
+    auto* openAbout = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_A), this);
+    connect(openAbout, &QShortcut::activated, this,
+            [this, mnuAbout] { menuBar()->setActiveAction(mnuAbout->menuAction()); });
     QAction* itmProgram = mnuAbout->addAction(qtText(kProgramTitle));
     itmProgram->setObjectName(QStringLiteral("itmProgram"));
     QAction* itmAuthor = mnuAbout->addAction(QStringLiteral("Author"));
@@ -217,6 +234,8 @@ bool DecoderWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto found = keyHandlers_.find(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Only keys without Alt, Ctrl or Meta type into the message.
+        if (watched == txtMessage_ && typesWithModifier(key)) return true;
         if (found != keyHandlers_.end() && typesCharacter(key)) {
             const KeyHandler handler = found->second;
             const int code = key->text().at(0).unicode();

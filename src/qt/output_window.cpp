@@ -2,12 +2,15 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTextBlock>
 
 #include "qt/desktop.h"
 #include "qt/look.h"
 #include "qt/main_window.h"
+#include "services/text.h"
 #include "shell/shell.h"
 
 namespace velmora::qt {
@@ -20,6 +23,8 @@ constexpr int kTextTop = 56;             // 840 twips below the top
 InformWindow::InformWindow(Desktop& desktop) : QWidget(nullptr, Qt::Window), desktop_(desktop) {
     setObjectName(QStringLiteral("INFORM"));
     setWindowTitle(QStringLiteral("INFO"));
+    // Shown by a run, it leaves the keyboard focus in the main window's message box.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     Slid_ = new QSlider(Qt::Horizontal, this);
     Slid_->setObjectName(QStringLiteral("Slid"));
@@ -60,20 +65,33 @@ void InformWindow::mirror(const OutputWindowState& w) {
     setTextColor(txtScreen_, QColor::fromRgb(static_cast<QRgb>(w.color)));
     const bool replaced = showText(txtScreen_, w.text, shownText_);
 
-    if (outerSize(this) != modelSize()) resizeOuter(this, modelSize());
+    const QSize size = modelSize();
+    const bool resized = outerSize(this) != size;  // first shown, or by the slider
+    if (resized) resizeOuter(this, size);
     frame_ = frameExtra(this);
     txtScreen_->resize(px(w.textWidth), px(w.textHeight));
 
+    const DecoderWindow& main = desktop_.mainWindow();
     if (w.visible && !isVisible()) {
-        if (!placed_) placeBeside(this, &desktop_.mainWindow(), desktop_.mainWindow().controlsArea());
-        placed_ = true;
+        keepClearOf(this, size, &main, main.controlsArea(), placed_);
         show();
         raise();
-    } else if (w.visible && replaced) {
-        raise();
-    } else if (!w.visible && isVisible()) {
+    } else if (w.visible) {
+        if (resized) keepClearOf(this, size, &main, main.controlsArea(), placed_);
+        if (replaced) raise();
+    } else if (isVisible()) {
         hide();
     }
+    if (replaced) showRunStart(w);
+}
+
+void InformWindow::showRunStart(const OutputWindowState& w) {
+    QTextCursor cursor(txtScreen_->document());
+    cursor.setPosition(boxPosition(toU32(w.text), w.runStart));
+    txtScreen_->setTextCursor(cursor);
+    // Its line at the top of the box, from the left edge.
+    txtScreen_->horizontalScrollBar()->setValue(txtScreen_->horizontalScrollBar()->minimum());
+    txtScreen_->verticalScrollBar()->setValue(cursor.block().firstLineNumber());
 }
 
 void InformWindow::takeSize() {
@@ -107,6 +125,11 @@ void InformWindow::moveEvent(QMoveEvent* event) {
 void InformWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     takeSize();
+}
+
+void InformWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    rememberPlace(this);
 }
 
 void InformWindow::closeEvent(QCloseEvent* event) {

@@ -24,6 +24,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -31,6 +32,8 @@ private:
     QSize modelSize() const;
     // Takes a size that the user or the window system gave the window into the model.
     void takeSize();
+    // Shows the text from where the last run's output begins: its line at the top.
+    void showRunStart(const OutputWindowState& w);
 
     Desktop& desktop_;
     QSlider* Slid_;

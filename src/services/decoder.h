@@ -33,6 +33,10 @@ struct OutputWindowState {
     bool loaded = false;
     bool visible = false;
     std::string text;            // txtScreen
+    // Where in txtScreen's text (characters, from 0) the output of the last run begins:
+    // 0 when the run replaced the text, its former length when it added to it ("Keep
+    // data"). The box shows new output from there.
+    long long runStart = 0;
     int fontPoints = 0;          // set to 10 by every run
     std::uint32_t color = 0;     // 0xRRGGBB; blue (0x0000FF) after every run
     int sliderMin = 4;

@@ -7,7 +7,8 @@ namespace velmora {
 
 namespace {
 constexpr std::string_view kUsage =
-    "usage: velmora-cli [--type isup|dss1] [--lang ru|en] [--report FILE] [--output FILE] [--keep] [HEX...]\n";
+    "usage: velmora-cli [--type isup|dss1] [--lang ru|en] [--report FILE] [--output FILE] [--keep] [HEX...]\n"
+    "       velmora-cli --help | -h\n";
 
 struct Options {
     MsgType type = MsgType::Isup;
@@ -15,6 +16,7 @@ struct Options {
     std::string report;
     std::string output;
     bool keep = false;
+    bool help = false;  // --help or -h: the usage, and nothing run
     std::vector<std::string> hex;
 };
 
@@ -49,7 +51,11 @@ bool parse(const std::vector<std::string>& args, Options& o, std::string& why) {
             if (o.output.empty()) { why = "empty output path"; return false; }
         } else if (a == "--keep") {
             o.keep = true;
-        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+            return true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            // No hexadecimal message begins with a hyphen: an option this driver does not know.
             why = "unknown option " + a;
             return false;
         } else {
@@ -71,6 +77,10 @@ int runHeadless(const std::vector<std::string>& args, std::string& out, std::str
         err += "velmora-cli: " + why + "\n";
         err += kUsage;
         return 2;
+    }
+    if (o.help) {
+        out += kUsage;
+        return 0;
     }
 
     ScriptedPlatform platform;

@@ -2,12 +2,14 @@
 // The headless driver of the decode run: what velmora-cli does, callable in-process.
 //
 //   velmora-cli [--type isup|dss1] [--lang ru|en] [--report FILE] [--output FILE] [--keep] [HEX...]
+//   velmora-cli --help | -h
 //
 // Defaults are the window's: ISUP, Russian, typed input, screen output. HEX arguments
 // are joined by blanks into the typed message; --report loads a report as the window
 // does. With screen output the output window's final text goes to `out`, byte for
 // byte. Every message box goes to `err` as one line "[TITLE] PROMPT". Returns 0, 1
-// when an exclamation box was shown, 2 for bad usage.
+// when an exclamation box was shown, 2 for bad usage (the reason and the usage go
+// to `err`). --help or -h puts the usage in `out` and returns 0.
 #include <string>
 #include <vector>
 

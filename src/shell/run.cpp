@@ -168,6 +168,13 @@ void cmdAs_Click(DECODER& d) {
     if (d.optS() && d.chkKeep() == 0) d.INFORM().text.clear();
 
     RunOutput run;
+    // With "Keep data" the run's output goes after the text the window keeps; the
+    // count of that text serves the 32000-character test as well.
+    if (d.chkKeep() == 1) {
+        run.countedBytes = d.INFORM().text.size();
+        run.countedChars = charCount(d.INFORM().text);
+    }
+    d.INFORM().runStart = static_cast<long long>(run.countedChars);
     if (d.optSINGLE())
         typedRun(d, run);
     else if (d.optINPUT())

@@ -45,6 +45,7 @@ private slots:
     void typedLengthFaultSelectsTheTail();
     void reportRunStopsAtTheFaultyMessage();
     void outputFileGetsTheFilterSuffix();
+    void unwritableOutputFileShowsTheWindowBeforeTheBox();
     void caretStaysWhereTheUserLeftIt();
     void windowsShowTheRunWhileABoxIsUp();
     void fullWindowBoxShowsTheReportSoFar();
@@ -384,6 +385,27 @@ void MainWindowTest::outputFileGetsTheFilterSuffix() {
     QVERIFY(b.boxes.empty());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("out.txt"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out"))));
+}
+
+void MainWindowTest::unwritableOutputFileShowsTheWindowBeforeTheBox() {
+    DesktopBench b;
+    b.decodeAsLines();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no-such-folder/out.txt"));
+    b.control<QRadioButton>("optOUTPUT")->click();
+    b.answers.push_back(path);
+    b.control<QPushButton>("cmdSel")->click();
+    QTest::keyClicks(b.control<QPlainTextEdit>("txtMessage"), QStringLiteral("C5"));
+    b.control<QPushButton>("cmdAs")->click();
+
+    // The box says that the decoded text is shown in the output window: while the
+    // user reads it, the window is up with that text.
+    QCOMPARE(b.boxes.size(), size_t{1});
+    QCOMPARE(b.boxes[0].icon, QMessageBox::Warning);
+    QVERIFY2(b.boxes[0].text.contains(path), qPrintable(b.boxes[0].text));
+    QVERIFY(b.boxes[0].outputShown);
+    QCOMPARE(b.boxes[0].outputText, QStringLiteral("MSG C5\n"));
+    QVERIFY(b.desktop.outputWindow()->isVisible());
 }
 
 void MainWindowTest::caretStaysWhereTheUserLeftIt() {
