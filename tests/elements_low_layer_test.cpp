@@ -54,6 +54,13 @@ TEST(LowLayerCompatibility, Octets3a6And7) {
 TEST(LowLayerCompatibility, PacketModeWithoutOctet5) {
     constexpr std::string_view kPacket = " - Transfer mode:  (10) packet mode";
     constexpr std::string_view kPacketRate = " - Information transfer rate:  (00000) this code shall be used for packet-mode calls";
+    constexpr std::string_view kPacketRu = " - Режим передачи:  (10) пакетный режим";
+    constexpr std::string_view kPacketRateRu =
+        " - Скорость передачи информации:  (00000) этот код будет использоваться для вызовов в режиме передачи пакетов";
+    constexpr std::string_view kLayer2Option0 =
+        " - Optional layer 2 protocol information (user specified to be specified): 0000000";
+    constexpr std::string_view kLayer3Option0 =
+        " - Optional layer 3 protocol information (user specified to be specified): 0000000";
     const Case cases[] = {
         {"88C0C6E6", {" LOW LAYER COMPATIBILITY: 88C0C6E6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2,
                       kX25Link, kLayer3, kX25Packet}},
@@ -68,16 +75,59 @@ TEST(LowLayerCompatibility, PacketModeWithoutOctet5) {
         // Bits 7-6 at 00: still the octet 5 fault.
         {"88C080", {" LOW LAYER COMPATIBILITY: 88C080", kCcitt, kUnrestricted, kPacket, kPacketRate},
          {kTitle, " A mistake in 5 октете of an information element (Layer 1 identification). "}},
+        // Octets 6 and 7 with bit 8 at 0: octet 6a, octet 7a follow.
+        {"88C04680E6", {" LOW LAYER COMPATIBILITY: 88C04680E6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2,
+                        kX25Link, kLayer2Option0, kLayer3, kX25Packet}},
+        {"88C06680", {" LOW LAYER COMPATIBILITY: 88C06680", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer3,
+                      kX25Packet, kLayer3Option0}},
+        {"88C0C66680", {" LOW LAYER COMPATIBILITY: 88C0C66680", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2,
+                        kX25Link, kLayer3, kX25Packet, kLayer3Option0}},
+        // Octet 6a or 7a with bit 8 at 0, or announced and missing: their own faults.
+        {"88C04600", {" LOW LAYER COMPATIBILITY: 88C04600", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2,
+                      kX25Link},
+         {kTitle, " A mistake in 6a октете of an information element. "}},
+        {"88C046", {" LOW LAYER COMPATIBILITY: 88C046", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2,
+                    kX25Link},
+         {kTitle, " A mistake in 6a октете of an information element. "}},
+        {"88C06600", {" LOW LAYER COMPATIBILITY: 88C06600", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer3,
+                      kX25Packet},
+         {kTitle, " A mistake in 7a октете of an information element. "}},
+        // Bit 8 at 0 and bits 7-6 at 00: the octet 5 group, as in circuit mode.
+        {"88C000", {" LOW LAYER COMPATIBILITY: 88C000", kCcitt, kUnrestricted, kPacket, kPacketRate},
+         {kTitle, " A mistake in 5 октете of an information element (Layer 1 identification). "}},
         {"88C0C6E6", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 88C0C6E6",
                       kCcittRu,
                       kUnrestrictedRu,
-                      " - Режим передачи:  (10) пакетный режим",
-                      " - Скорость передачи информации:  (00000) этот код будет использоваться для вызовов в режиме передачи пакетов",
+                      kPacketRu,
+                      kPacketRateRu,
                       kLayer2Ru,
                       kX25LinkRu,
                       kLayer3Ru,
                       kX25PacketRu},
          {}, Lang::Ru},
+        {"88C04680E6", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 88C04680E6",
+                        kCcittRu,
+                        kUnrestrictedRu,
+                        kPacketRu,
+                        kPacketRateRu,
+                        kLayer2Ru,
+                        kX25LinkRu,
+                        " - Необязательный протокол 2 уровня обработки информации пользователя (определяется пользователем): 0000000",
+                        kLayer3Ru,
+                        kX25PacketRu},
+         {}, Lang::Ru},
+        {"88C06680", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 88C06680",
+                      kCcittRu,
+                      kUnrestrictedRu,
+                      kPacketRu,
+                      kPacketRateRu,
+                      kLayer3Ru,
+                      kX25PacketRu,
+                      " - Необязательный протокол 3 уровня обработки информации пользователя (определяется пользователем): 0000000"},
+         {}, Lang::Ru},
+        {"88C06600", {" СОВМЕСТИМОСТЬ НИЗКОГО УРОВНЯ: 88C06600", kCcittRu, kUnrestrictedRu, kPacketRu, kPacketRateRu,
+                      kLayer3Ru, kX25PacketRu},
+         {kTitleRu, " Ошибка в октете 7a информационного элемента"}, Lang::Ru},
     };
     expectCases(LOW_LAYER_COMP, cases);
 }

@@ -109,6 +109,15 @@ TEST(IsupHex, HandOffsToTheSharedDecoders) {
           " - Протокол обработки информации пользователя, уровень 2:  (00110) Рекомендация X.25, уровень звена передачи данных",
           " - Идентификатор 3 уровня: 11",
           " - Протокол обработки информации пользователя, уровень 3:  (00110) Рекомендация X.25, пакетный уровень"}},
+        // Its octets 6 and 7 have no continuations: an octet with bit 8 at 0 after octet 4
+        // starts the octet-5 group, whose fault stops the element.
+        {"user service information, packet mode, bit 8 at 0", subcl_1D, Lang::En, "88C04680E6", 10,
+         {" USER SERVICE INFORMATION: 88C04680E6",
+          " - Coding standard:  (00) CCITT standardized coding as described below",
+          " - Information transfer capability:  (01000) unrestricted digital information",
+          " - Transfer mode:  (10) packet mode",
+          " - Information transfer rate:  (00000) this code shall be used for packet-mode calls"},
+         "BEARER CAPABILITY"},
         // A fault the bearer capability finds is its own; the ISUP header line stays.
         {"user service information, octet 3 fault", subcl_1D, Lang::En, "0890A3", 6,
          {" USER SERVICE INFORMATION: 0890A3"}, "BEARER CAPABILITY"},

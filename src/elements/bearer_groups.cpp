@@ -431,6 +431,7 @@ extern const BearerTexts kLowLayerTexts = {
     .layer1Protocol = kLayer1ProtocolLl,
     .userRate = kUserRateLl,
     .parity = kParityLl,
+    .layerContinuations = true,
 };
 
 void bearerFault(DECODER& d, const BearerTexts& t, Text prompt) { octetFault(d, t.element, prompt); }
@@ -496,10 +497,10 @@ long long octet5Group(DECODER& d, const BearerTexts& t, long long g) {
 }
 
 LayerOctets afterOctet4(DECODER& d, const BearerTexts& t, long long s, long long g) {
-    if (bitsAt(d, s + 1, 2) == kPacketMode) {
-        const std::string_view layer = bitsAt(d, g, 3);
-        if (layer == "110") return {g, false};
-        if (layer == "111") return {g, true};
+    if (bitsAt(d, s + 1, 2) == kPacketMode && (bitsAt(d, g) == "1" || t.layerContinuations)) {
+        const std::string_view layer = bitsAt(d, g + 1, 2);
+        if (layer == "10") return {g, false};
+        if (layer == "11") return {g, true};
     }
     const long long next = octet5Group(d, t, g);
     return {next != 0 && reaches(d, next) ? next : 0, false};

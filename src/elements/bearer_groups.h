@@ -43,6 +43,8 @@ struct BearerTexts {
     std::span<const Row> layer1Protocol;
     std::span<const Row> userRate;
     std::span<const Row> parity;
+    // Octets 6 and 7 may go on in 6a and 7a (bit 8 at 0): low layer compatibility.
+    bool layerContinuations = false;
 };
 
 // The faults of octets 3, 4a and 4b, which both elements word alike.
@@ -79,9 +81,9 @@ struct LayerOctets {
 
 // What follows octet 4 (at `s`), 4a or 4b from `g`, which the contents reach. Octet 5 is
 // optional: a packet-mode element (X.31, transfer mode 10) may go on with octet 6 (layer
-// 2) or octet 7 (layer 3), bit 8 at 1 and bits 7-6 at 10 or 11; such an octet at `g` is
-// taken for that octet. Any other octet starts the octet-5 group, and the layer octets
-// follow the group.
+// 2) or octet 7 (layer 3), bits 7-6 at 10 or 11, and bit 8 at 1 (or at 0 too where the
+// element's layer octets have continuations); such an octet at `g` is taken for that
+// octet. Any other octet starts the octet-5 group, and the layer octets follow the group.
 LayerOctets afterOctet4(DECODER& d, const BearerTexts& t, long long s, long long g);
 
 }  // namespace velmora
