@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "services/services.h"
 #include "services/text.h"
@@ -182,16 +184,21 @@ TEST_F(ReportRun, OutputFileHoldsWhatTheRunOutput) {
     }
 }
 
-// An output file that cannot be opened (its folder is missing), and a device that takes
-// no bytes (the fault shows when the text is written): one box names the file, and every
-// message of the report goes to the output window instead.
+// An output file that cannot be opened (its folder is missing, or a named pipe has no
+// reader), and a device that takes no bytes (the fault shows when the text is written):
+// one box names the file, and every message of the report goes to the output window
+// instead.
 TEST_F(ReportRun, OutputFileThatCannotBeWrittenLosesNothing) {
     struct Case {
         std::string path, reason;
     };
+    // A named pipe that nobody reads: opening it for writing would wait for a reader.
+    const std::string pipe = dir.file("pipe.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::vector<Case> cases = {
         {dir.file("no-such-folder/out.txt"), "No such file or directory"},
         {"/dev/full", "No space left on device"},
+        {pipe, "это именованный канал, из которого никто не читает"},
     };
     for (const Case& c : cases) {
         if (c.path == "/dev/full" && !std::filesystem::exists(c.path)) continue;
@@ -240,6 +247,66 @@ TEST_F(ReportRun, OutputFileFailingDuringTheRunGoesOnInTheWindow) {
     EXPECT_EQ(b.platform.boxes[1].prompt, " Размер данных не должен превышать 34 КБ");
     EXPECT_EQ(d.INFORM().text.size(), 66u * 1002);
     EXPECT_EQ(messages.size(), 67u);
+}
+
+// A named pipe that a process reads gets the text in order, as a file would hold it.
+TEST_F(ReportRun, OutputToAPipeThatIsReadGetsTheText) {
+    const std::string pipe = dir.file("pipe.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    optOUTPUT_Click(d);
+    b.platform.dialogAnswers.push_back(pipe);
+    cmdSel_Click(d);
+    for (int keep : {0, 1}) {
+        d.ctl.chkKeep = keep;
+        run("A 1123456789ABCDEF B 2223456789ABCDEF C");
+    }
+    EXPECT_EQ(b.platform.boxes.size(), 0u);
+    std::string got(4096, '\0');
+    const ssize_t n = ::read(reader, got.data(), got.size());
+    ::close(reader);
+    ASSERT_GT(n, 0);
+    got.resize(static_cast<std::size_t>(n));
+    EXPECT_EQ(got,
+              "MSG 1123456789ABCDEF \r\nMSG 2223456789ABCDEF \r\n\r\n"
+              "MSG 1123456789ABCDEF \r\n\r\nMSG 2223456789ABCDEF \r\n\r\n");
+}
+
+// The output file chosen is the report itself (by its own name or another link to it):
+// the run is refused before anything is decoded or written, and the report stays whole.
+TEST_F(ReportRun, OutputFileThatIsTheReportIsRefused) {
+    const std::string report = "A 1123456789ABCDEF B 2223456789ABCDEF C";
+    load(report);
+    const std::string path = dir.file("report.txt");
+    const std::string link = dir.file("link.txt");
+    ASSERT_EQ(::link(path.c_str(), link.c_str()), 0);
+    for (const std::string& output : {path, link}) {
+        for (int keep : {0, 1}) {
+            SCOPED_TRACE(output + " keep " + std::to_string(keep));
+            b.platform.boxes.clear();
+            d.ctl.chkKeep = keep;
+            optOUTPUT_Click(d);
+            b.platform.dialogAnswers.push_back(output);
+            cmdSel_Click(d);
+            cmdAs_Click(d);
+            ASSERT_EQ(b.platform.boxes.size(), 1u);
+            EXPECT_EQ(b.platform.boxes[0].prompt, "Файл для записи \"" + output +
+                                                      "\" совпадает с исходным файлом. Выберите другой файл для записи.");
+            EXPECT_EQ(b.platform.boxes[0].style, BoxStyle::Exclamation);
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(test::readAll(path), report);
+            EXPECT_FALSE(d.ctl.waitPointer);
+        }
+    }
+    // Another file of the same name elsewhere is no reason to refuse.
+    const std::string other = dir.file("sub/report.txt");
+    std::filesystem::create_directory(dir.file("sub"));
+    b.platform.dialogAnswers.push_back(other);
+    cmdSel_Click(d);
+    cmdAs_Click(d);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(test::readAll(path), report);
 }
 
 TEST_F(ReportRun, FaultyMessageIsSelectedAndEndsTheRun) {

@@ -1,6 +1,10 @@
 // The decode run with typed input, and the output step to the window or a file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include <unistd.h>
+
 #include "services/services.h"
 #include "shell/shell.h"
 #include "support.h"
@@ -187,6 +191,33 @@ TEST_F(TypedRun, UnwritableOutputFileLosesNothing) {
     EXPECT_TRUE(d.INFORM().visible);
     EXPECT_EQ(d.INFORM().text, "MSG 01\r\n");
     EXPECT_FALSE(d.ctl.waitPointer);
+}
+
+// A close that fails (a full disk or a lost network share tells only then) leaves the
+// file's text unconfirmed: the window holds all of it when the box says so.
+TEST_F(TypedRun, OutputFileWhoseCloseFailsLosesNothing) {
+    test::TempDir dir;
+    const std::string path = dir.file("out.txt");
+    d.closeOutputFile = [](int fd) {
+        ::close(fd);
+        errno = EIO;
+        return -1;
+    };
+    optOUTPUT_Click(d);
+    b.platform.dialogAnswers.push_back(path);
+    cmdSel_Click(d);
+    std::vector<std::string> withTheBox;
+    b.platform.onBox = [&](const RecordedBox&) { withTheBox.push_back(d.INFORM().visible ? d.INFORM().text : "hidden"); };
+    run("01");
+    d.ctl.chkKeep = 1;
+    run("02");
+    ASSERT_EQ(b.platform.boxes.size(), 2u);
+    EXPECT_EQ(withTheBox, (std::vector<std::string>{"MSG 01\r\n", "MSG 01\r\nMSG 02\r\n"}));
+    for (const RecordedBox& box : b.platform.boxes) {
+        EXPECT_EQ(box.style, BoxStyle::Exclamation);
+        EXPECT_NE(box.prompt.find("\"" + path + "\""), std::string::npos);
+        EXPECT_NE(box.prompt.find("Input/output error"), std::string::npos);
+    }
 }
 
 TEST_F(TypedRun, PointerRestoredOnEveryWayOut) {

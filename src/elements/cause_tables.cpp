@@ -1,5 +1,6 @@
-// The cause decoders' tables, in English and Russian. The texts are the system's own,
-// byte for byte (odd spellings included).
+// The tables of the cause decoders, which ISUP and EDSS1 share: coding standard, location,
+// the cause values with their numbers, and the diagnostics, each row with its English and
+// Russian text.
 #include "elements/cause_tables.h"
 
 namespace velmora::cause {

@@ -119,6 +119,9 @@ public:
     // built-in DEC_SS and DEC_DSS (tests put their own here to drive the run).
     MessageDecoder isupDecoder;
     MessageDecoder dss1Decoder;
+    // What closes the run's output file; empty means close(2) (tests put one here that
+    // fails, as a full disk or a lost network share makes it fail).
+    int (*closeOutputFile)(int) = nullptr;
 
     // ---- Decoding state (the shared members every decoder uses) ------------
     std::string MSGHEX;   // the message being decoded: upper-case hexadecimal digits

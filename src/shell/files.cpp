@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,93 +64,156 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::str
     return {true, {}};
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 namespace {
 // Pending bytes are written once they reach this size.
 constexpr std::size_t kWriteAt = std::size_t{64} << 10;
 constexpr std::string_view kCrLf = "\r\n";
+
+// The reason given for a named pipe that no process has open for reading.
+constexpr std::string_view kPipeWithoutReader = "это именованный канал, из которого никто не читает";
+
+// Writes all of `bytes`, at `at` when it is 0 or more, else where the file stands. A pipe
+// whose reader has gone is a write error (EPIPE) here, not a signal that ends the program.
+bool writeAll(int fd, std::string_view bytes, long long at) {
+    sigset_t pipe, old;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool pipePending = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe, &old);
+    bool ok = true;
+    bool broken = false;
+    while (!bytes.empty()) {
+        const ssize_t n = at >= 0 ? ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(at))
+                                  : ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            broken = errno == EPIPE;
+            ok = false;
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        if (at >= 0) at += n;
+    }
+    const int err = errno;
+    if (broken && !pipePending) {
+        // Take back the signal this write raised, so that unblocking does not deliver it.
+        const timespec now{};
+        while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    errno = err;
+    return ok;
+}
 }  // namespace
 
+OutputFile::OutputFile(Closer closer) : close_(closer != nullptr ? closer : ::close) {}
+
 OutputFile::~OutputFile() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (fd_ >= 0) close_(fd_);
+}
+
+FileResult OutputFile::open(const std::string& path, bool append) {
+    append_ = append;
+    // Without waiting: a named pipe that nobody reads fails at once (ENXIO).
+    const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    fd_ = ::open(path.c_str(), flags, 0666);
+    if (fd_ < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+            return {false, std::string(kPipeWithoutReader)};
+        return failure(err);
+    }
+    struct stat st {};
+    const int mode = ::fcntl(fd_, F_GETFL);
+    if (::fstat(fd_, &st) != 0 || mode < 0 || ::fcntl(fd_, F_SETFL, mode & ~O_NONBLOCK) != 0) return failure(errno);
+    stream_ = !S_ISREG(st.st_mode);
+    return {true, {}};
 }
 
 FileResult OutputFile::step(const std::string& path, std::string_view text, bool append) {
-    if (file_ == nullptr && !failed_) {
+    if (fd_ < 0 && !failed_) {
         errno = 0;
-        file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
-        append_ = append;
-        if (file_ == nullptr) {
+        if (FileResult r = open(path, append); !r.ok) {
             collect(text);
-            return fail(errno);
+            fail(0);
+            return r;
         }
     }
     collect(text);
-    if (pending_.size() >= kWriteAt) return flush();
+    if (text_.size() - written_ >= kWriteAt) return flush();
     return {true, {}};
 }
 
 void OutputFile::collect(std::string_view text) {
     if (append_) {
-        pending_ += text;
-        pending_ += kCrLf;
-    } else if (text.size() >= textSize_) {
-        pending_ += text.substr(textSize_);
-        textSize_ = text.size();
+        text_ += text;
+        text_ += kCrLf;
+    } else if (text.size() >= text_.size()) {
+        text_.append(text.substr(text_.size()));
     } else {
         // Not the text so far and more: the whole file is written anew.
-        pending_.assign(text);
-        textSize_ = text.size();
+        text_.assign(text);
         written_ = 0;
         rewrite_ = true;
     }
 }
 
 FileResult OutputFile::fail(int err) {
-    if (file_ != nullptr) std::fclose(file_);  // nothing more goes to this file
-    file_ = nullptr;
+    if (fd_ >= 0) close_(fd_);  // nothing more goes to this file
+    fd_ = -1;
     failed_ = true;
     return failure(err);
 }
 
 FileResult OutputFile::flush() {
-    if (file_ == nullptr) return {true, {}};
+    if (fd_ < 0) return {true, {}};
     errno = 0;
+    const std::string_view pending = std::string_view(text_).substr(written_);
     bool ok = true;
-    if (append_) {
-        ok = std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size();
+    if (append_ || stream_) {
+        ok = writeAll(fd_, pending, -1);
     } else {
         // The text's new end goes where the last CR LF stood, and CR LF after it.
-        ok = std::fseek(file_, static_cast<long>(written_), SEEK_SET) == 0 &&
-             std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size() &&
-             std::fwrite(kCrLf.data(), 1, kCrLf.size(), file_) == kCrLf.size();
-    }
-    ok = ok && std::fflush(file_) == 0;
-    if (ok && rewrite_) {
-        ok = ftruncate(fileno(file_), static_cast<off_t>(textSize_ + kCrLf.size())) == 0;
-        rewrite_ = !ok;
+        ok = writeAll(fd_, pending, static_cast<long long>(written_)) &&
+             writeAll(fd_, kCrLf, static_cast<long long>(text_.size()));
+        if (ok && rewrite_) ok = ::ftruncate(fd_, static_cast<off_t>(text_.size() + kCrLf.size())) == 0;
     }
     if (!ok) return fail(errno);
-    if (!append_) written_ += static_cast<long long>(pending_.size());
-    pending_.clear();
+    rewrite_ = false;
+    written_ = text_.size();
     return {true, {}};
 }
 
 FileResult OutputFile::finish() {
     FileResult r = flush();
-    if (file_ != nullptr) {
+    if (r.ok && fd_ >= 0 && stream_ && !append_ && !writeAll(fd_, kCrLf, -1)) r = fail(errno);
+    if (fd_ >= 0) {
         errno = 0;
-        const bool closed = std::fclose(file_) == 0;
-        file_ = nullptr;
-        if (r.ok && !closed) {
+        const bool closed = close_(fd_) == 0;
+        const int err = errno;
+        fd_ = -1;
+        if (!closed) {
+            // What the file took may not be stored: all of it counts as unwritten.
             failed_ = true;
-            r = failure(errno);
+            written_ = 0;
+            r = failure(err);
         }
     }
     return r;
 }
 
 std::string_view OutputFile::unwritten() const {
-    std::string_view text = pending_;
+    std::string_view text = std::string_view(text_).substr(written_);
     if (append_ && text.ends_with(kCrLf)) text.remove_suffix(kCrLf.size());
     return text;
 }

@@ -14,6 +14,10 @@ struct FileResult {
 // Reads at most `maxBytes` bytes of the file; `truncated` tells whether it holds more.
 FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& truncated);
 
+// Whether the two paths name one existing file (the same device and inode), whatever
+// their names: a link, another spelling of the folder.
+bool sameFile(const std::string& a, const std::string& b);
+
 // The output file of one decode run, opened once and written as the run goes.
 //
 // Each output step puts a text in the file: without "Keep data" the file then holds that
@@ -24,19 +28,27 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::str
 // finish(), which closes the file: when the run ends, the file holds exactly what the
 // steps put in it.
 //
+// Opening never waits: a named pipe that nobody reads is refused at once. A pipe or a
+// device that is open is written in order, never sought or cut; without "Keep data" its
+// last CR LF goes out at finish().
+//
 // Once the file cannot be opened or written, it is closed and nothing more goes to it:
 // what the steps put from then on is kept, with what had not been written yet, as the
-// unwritten text.
+// unwritten text. Until the file is closed without fault, nothing written is taken for
+// stored: when the close fails, all that this run put in the file is unwritten text.
 class OutputFile {
 public:
-    OutputFile() = default;
+    // Closes a file descriptor as close(2) does; tests hand in one that fails.
+    using Closer = int (*)(int);
+
+    explicit OutputFile(Closer closer = nullptr);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile();
 
     // One output step. Not ok at the step where the file fails to open or to be written.
     FileResult step(const std::string& path, std::string_view text, bool append);
-    // Writes what is pending and closes the file. Not ok when that write fails.
+    // Writes what is pending and closes the file. Not ok when that write or the close fails.
     FileResult finish();
     // Whether the file has failed: the steps' texts now collect as unwritten text.
     bool failed() const { return failed_; }
@@ -45,17 +57,21 @@ public:
     std::string_view unwritten() const;
 
 private:
+    FileResult open(const std::string& path, bool append);
     void collect(std::string_view text);
     FileResult flush();
     FileResult fail(int err);
 
-    std::FILE* file_ = nullptr;
+    Closer close_;
+    int fd_ = -1;
+    bool stream_ = false;     // a pipe or a device: written in order only
     bool failed_ = false;
     bool append_ = false;
-    std::string pending_;        // bytes not written yet
-    std::size_t textSize_ = 0;   // without "Keep data": the size of the last step's text
-    long long written_ = 0;      // without "Keep data": bytes of it in the file, before CR LF
-    bool rewrite_ = false;       // without "Keep data": a step's text did not extend the last
+    // What the steps put, in the file's order: with "Keep data" every text and its CR LF;
+    // without, the last step's text (its CR LF is written after it).
+    std::string text_;
+    std::size_t written_ = 0;  // bytes of text_ the file has taken
+    bool rewrite_ = false;     // without "Keep data": a step's text did not extend the last
 };
 
 }  // namespace velmora

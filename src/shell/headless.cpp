@@ -1,6 +1,9 @@
 #include "shell/headless.h"
 
+#include <algorithm>
+
 #include "platform/scripted.h"
+#include "services/text.h"
 #include "shell/shell.h"
 
 namespace velmora {
@@ -84,14 +87,12 @@ int runHeadless(const std::vector<std::string>& args, std::string& out, std::str
     }
 
     ScriptedPlatform platform;
-    bool exclamation = false;
     platform.onBox = [&](const RecordedBox& box) {
         err += "[";
         err += shownTitle(box.title);
         err += "] ";
         err += box.prompt;
         err += "\n";
-        if (box.style == BoxStyle::Exclamation) exclamation = true;
     };
 
     DECODER d(platform);
@@ -119,10 +120,24 @@ int runHeadless(const std::vector<std::string>& args, std::string& out, std::str
 
     cmdAs_Click(d);
 
+    // A report message cut short: the window selects it; here its place is named.
+    if (d.optINPUT() && d.ERRPOS > 0) {
+        const TextBoxState& box = d.txtMessage();
+        const std::size_t from = byteOffsetOfChar(box.text, static_cast<std::size_t>(d.ERRPOS - 1));
+        const std::size_t to =
+            byteOffsetOfChar(box.text, static_cast<std::size_t>(d.ERRPOS - 1 + std::clamp(box.selLength, 0LL, 16LL)));
+        // Its first block: up to 16 characters, and never past the end of their word.
+        std::string_view block = std::string_view(box.text).substr(from, to - from);
+        block = block.substr(0, block.find_first_of(std::string_view(" \r\n\x03", 4)));
+        err += "velmora-cli: the faulty message begins at character " + std::to_string(d.ERRPOS) +
+               " of the report: " + std::string(block) + "\n";
+    }
+
     // Screen output: the window's final text. File output whose write failed shows
     // the decoded text in the window instead; that goes out too.
     if (d.optS() || d.INFORM().visible) out += d.INFORM().text;
-    return exclamation ? 1 : 0;
+    // Any box, a notice among them, means the run did not do all that was asked.
+    return platform.boxes.empty() ? 0 : 1;
 }
 
 }  // namespace velmora

@@ -232,6 +232,13 @@ void reportRun(DECODER& d, RunOutput& run) {
         d.platform().msgBox(kChooseOutputPrompt, BoxStyle::Information, "");
         return;
     }
+    // Writing the text over the report it comes from would destroy the report.
+    if (d.optOUTPUT() && sameFile(d.ctl.optOUTPUTTip, d.ctl.optINPUTTip)) {
+        d.platform().msgBox("Файл для записи \"" + d.ctl.optOUTPUTTip +
+                                "\" совпадает с исходным файлом. Выберите другой файл для записи.",
+                            BoxStyle::Exclamation, "");
+        return;
+    }
     Tokenizer(d, run).run();
     d.MSGFIRST = 0;
     d.MSGLAST = 0;

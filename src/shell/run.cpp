@@ -167,7 +167,7 @@ void cmdAs_Click(DECODER& d) {
     d.OUTTEXT.clear();
     if (d.optS() && d.chkKeep() == 0) d.INFORM().text.clear();
 
-    RunOutput run;
+    RunOutput run(d.closeOutputFile);
     // With "Keep data" the run's output goes after the text the window keeps; the
     // count of that text serves the 32000-character test as well.
     if (d.chkKeep() == 1) {

@@ -47,6 +47,7 @@ void unloadWindow(DECODER& d, Window window);
 // ---- The decode run's parts -------------------------------------------------
 // What a decode run carries from one output step to the next.
 struct RunOutput {
+    explicit RunOutput(OutputFile::Closer closer = nullptr) : file(closer) {}
     OutputFile file;  // the output file, opened by the first step
     // The output window's text as the run has counted it. During a run the text only
     // grows (each step adds to it, or replaces it by the run's text so far), so a step
