@@ -69,8 +69,8 @@ TEST(Controls, OutputChoiceAndItsFile) {
     b.platform.dialogAnswers.push_back("/tmp/out.txt");
     cmdSel_Click(b.d);
     EXPECT_EQ(b.d.ctl.optOUTPUTTip, "/tmp/out.txt");
-    cmdSel_KeyPress(b.d, 13);  // cancelled: the choice is forgotten
-    EXPECT_EQ(b.d.ctl.optOUTPUTTip, "");
+    cmdSel_KeyPress(b.d, 13);  // cancelled: the file chosen before stays chosen
+    EXPECT_EQ(b.d.ctl.optOUTPUTTip, "/tmp/out.txt");
     EXPECT_EQ(b.platform.dialogFilters,
               (std::vector<std::string>{"Text (*.txt)| *.txt", "Text (*.*)| *.txt*"}));
 }

@@ -368,15 +368,23 @@ TEST_F(ReportRun, RunNeedsAChosenReportAndOutputFile) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ReportRun, CancelledDialogForgetsTheReport) {
-    load("0123456789ABCDEF END");
-    EXPECT_EQ(d.txtMessage().text, "0123456789ABCDEF END");
-    cmdINPUT_Click(d);  // no answer: cancelled
+// A cancelled dialog changes nothing: the report chosen before stays loaded, read again
+// (a change on disk shows), and the next run decodes it; with none chosen, none is.
+TEST_F(ReportRun, CancelledDialogKeepsTheReport) {
+    optINPUT_Click(d);
+    cmdINPUT_Click(d);  // no answer: cancelled, and no report chosen before
     EXPECT_EQ(d.txtMessage().text, "");
     EXPECT_EQ(d.ctl.optINPUTTip, "");
+    load("0123456789ABCDEF END");
+    const std::string path = d.ctl.optINPUTTip;
+    dir.write("report.txt", "FEDCBA9876543210 END");
+    cmdINPUT_Click(d);  // cancelled
+    EXPECT_EQ(d.ctl.optINPUTTip, path);
+    EXPECT_EQ(d.txtMessage().text, "FEDCBA9876543210 END");
     EXPECT_EQ(b.platform.dialogFilters.back(), "Text (*.txt*)| *.txt*");
     cmdAs_Click(d);
-    EXPECT_EQ(b.platform.boxes.back().prompt, "Выберите исходный файл");
+    EXPECT_TRUE(b.platform.boxes.empty());
+    EXPECT_EQ(messages, std::vector<std::string>{"FEDCBA9876543210"});
 }
 
 TEST_F(ReportRun, ChoosingFileInputAgainRereads) {

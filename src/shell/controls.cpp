@@ -13,8 +13,11 @@ void focusMessage(DECODER& d) { d.ctl.focus = Control::txtMessage; }
 
 void chooseOutputFile(DECODER& d, std::string_view filter) {
     d.ctl.dialog1Filter = std::string(filter);
-    d.ctl.dialog1FileName = d.platform().fileDialog(filter, FileDialogPurpose::Output);
-    d.ctl.optOUTPUTTip = d.ctl.dialog1FileName;  // empty when cancelled: the choice is forgotten
+    // A cancelled dialog (no name) changes nothing: the file chosen before stays chosen.
+    if (std::string chosen = d.platform().fileDialog(filter, FileDialogPurpose::Output); !chosen.empty()) {
+        d.ctl.dialog1FileName = chosen;
+        d.ctl.optOUTPUTTip = std::move(chosen);
+    }
     focusMessage(d);
 }
 }  // namespace

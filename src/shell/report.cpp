@@ -198,13 +198,15 @@ void loadReport(DECODER& d, const std::string& path) {
 void cmdINPUT_Click(DECODER& d) {
     setBoxText(d.txtMessage(), {});
     d.ctl.dialog2Filter = std::string(kReportFilter);
-    d.ctl.dialog2FileName = d.platform().fileDialog(kReportFilter, FileDialogPurpose::Report);
-    if (d.ctl.dialog2FileName.empty()) {
-        d.ctl.optINPUTTip.clear();
-        return;
+    if (std::string chosen = d.platform().fileDialog(kReportFilter, FileDialogPurpose::Report); !chosen.empty()) {
+        d.ctl.dialog2FileName = chosen;
+        d.ctl.optINPUTTip = std::move(chosen);
     }
-    d.ctl.optINPUTTip = d.ctl.dialog2FileName;
-    loadReport(d, d.ctl.optINPUTTip);
+    // A cancelled dialog (no name) keeps the report chosen before, read again as when its
+    // name is chosen again, so that a change on disk is seen.
+    if (d.ctl.optINPUTTip.empty()) return;
+    const std::string path = d.ctl.optINPUTTip;
+    loadReport(d, path);
 }
 
 void cmdINPUT_KeyPress(DECODER& d, int) { cmdINPUT_Click(d); }

@@ -179,15 +179,13 @@ void MainWindowTest::inputChoiceEnablesAndLocks() {
     QCOMPARE(message->toPlainText(), QStringLiteral("C581400030D30006 16140129010100FF\nEND\n"));
     QCOMPARE(b.dialogs.size(), size_t{1});
 
-    // A cancelled dialog forgets the report; a run then asks for one.
+    // A cancelled dialog keeps the report, read again; a run then decodes it.
     choose->click();
-    QCOMPARE(message->toPlainText(), QString());
-    QCOMPARE(file->toolTip(), QString());
+    QCOMPARE(b.dialogs.size(), size_t{2});
+    QCOMPARE(message->toPlainText(), QStringLiteral("C581400030D30006 16140129010100FF\nEND\n"));
+    QCOMPARE(file->toolTip(), report);
     b.control<QPushButton>("cmdAs")->click();
-    QCOMPARE(b.boxes.size(), size_t{1});
-    QCOMPARE(b.boxes[0].text, QStringLiteral("Выберите исходный файл"));
-    QCOMPARE(b.boxes[0].icon, QMessageBox::Information);
-    QCOMPARE(b.boxes[0].title, QStringLiteral("Velmora"));
+    QCOMPARE(b.boxes.size(), size_t{0});
 }
 
 void MainWindowTest::clickOnTheChosenOptionKeepsTheTypedMessage() {
@@ -219,12 +217,12 @@ void MainWindowTest::outputChoiceAndItsFile() {
     QCOMPARE(b.dialogs.back().mode, QFileDialog::AcceptSave);
     QCOMPARE(b.desktop.mainWindow().focusWidget(), b.control<QWidget>("txtMessage"));
 
-    // A key on the button: the other filter; cancelled, the choice is forgotten.
+    // A key on the button: the other filter; cancelled, the file chosen before stays.
     choose->setFocus();
     QTest::keyClick(choose, Qt::Key_Space);
     QCOMPARE(b.dialogs.size(), size_t{2});
     QCOMPARE(b.dialogs.back().nameFilters, QStringLiteral("Text (*.*) (*.txt*)"));
-    QCOMPARE(toFile->toolTip(), QString());
+    QCOMPARE(toFile->toolTip(), QStringLiteral("/tmp/velmora-out.txt"));
 
     b.control<QRadioButton>("optS")->click();
     QVERIFY(!choose->isEnabled());
