@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "shell/files.h"
 #include "support.h"
 
@@ -48,6 +52,25 @@ TEST(OutputFile, LongTextsGoOutInPieces) {
     }
     ASSERT_TRUE(file.finish().ok);
     EXPECT_EQ(test::readAll(path), text + "\r\n");
+}
+
+// A pipe whose reader goes away during the run: the write fails (its reason named) and
+// the program goes on; what the pipe did not take is kept.
+TEST(OutputFile, PipeWhoseReaderLeavesIsAWriteFault) {
+    test::TempDir dir;
+    const std::string pipe = dir.file("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    OutputFile file;
+    ASSERT_TRUE(file.step(pipe, "A\r\n", false).ok);
+    ::close(reader);
+    const std::string text = "A\r\n" + std::string(100000, 'x');
+    const FileResult r = file.step(pipe, text, false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, "Broken pipe");
+    EXPECT_TRUE(file.failed());
+    EXPECT_EQ(file.unwritten(), text);
 }
 
 }  // namespace
