@@ -5,7 +5,7 @@
 #include <QSlider>
 
 #include "desktop_bench.h"
-#include "qt/look.h"
+#include "qt/placement.h"
 #include "qt/output_window.h"
 
 using velmora::qt::test::DesktopBench;
