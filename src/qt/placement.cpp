@@ -40,7 +40,7 @@ QRect frameRect(const QWidget& window) {
 }
 }  // namespace
 
-QPoint placeBeside(QSize outer, const QRect& anchor, const QRect& keepClear, const QRect& screen) {
+QPoint placeBeside(QSize outer, const QRect& anchor, const ControlsInSight& controls, const QRect& screen) {
     const QRect right(QPoint(anchor.right() + 1 + kGap, anchor.top()), outer);
     const QRect below(QPoint(anchor.left(), anchor.bottom() + 1 + kGap), outer);
     const QRect left(QPoint(anchor.left() - kGap - outer.width(), anchor.top()), outer);
@@ -49,13 +49,18 @@ QPoint placeBeside(QSize outer, const QRect& anchor, const QRect& keepClear, con
         const QRect r = keptIn(side, screen);
         if (screen.contains(r) && !r.intersects(anchor)) return r.topLeft();
     }
-    // No side has room for the whole window: the side with more room, and high
-    // enough to leave what must stay clear uncovered where the screen allows.
-    const int roomLeft = anchor.left() - screen.left();
-    const int roomRight = screen.right() - anchor.right();
-    QRect r = roomLeft > roomRight ? left : right;
-    if (r.bottom() >= keepClear.top() - kGap) r.moveBottom(keepClear.top() - 1 - kGap);
-    return keptIn(r, screen).topLeft();
+    // No side has room for the whole window: above the controls, on either side.
+    const QRect all = controls.column | controls.frames;
+    const bool leftFirst = anchor.left() - screen.left() > screen.right() - anchor.right();
+    QRect places[] = {leftFirst ? left : right, leftFirst ? right : left};
+    for (QRect& r : places) {
+        if (r.bottom() >= all.top() - kGap) r.moveBottom(all.top() - 1 - kGap);
+        r = keptIn(r, screen);
+    }
+    for (const QRect& inSight : {all, controls.column})
+        for (const QRect& r : places)
+            if (!r.intersects(inSight)) return r.topLeft();
+    return places[0].topLeft();
 }
 
 Placement::Placement(QWidget& window, const DecoderWindow& main) : window_(window), main_(main) {}
@@ -113,7 +118,7 @@ void Placement::place() {
     if (main_.isVisible()) {
         const QRect main = frameRect(main_);
         if (first || QRect(at, outer).intersects(main)) {
-            at = placeBeside(outer, main, main_.controlsArea(), main_.screen()->availableGeometry());
+            at = placeBeside(outer, main, main_.controlsInSight(), main_.screen()->availableGeometry());
             move = true;
         }
     }

@@ -17,12 +17,21 @@ namespace velmora::qt {
 
 class DecoderWindow;
 
+// Where on the screen the main window's controls below its message box lie: what
+// a window placed beside it leaves in sight where the screen allows, the column of
+// buttons and check box before the row of option frames.
+struct ControlsInSight {
+    QRect column;
+    QRect frames;
+};
+
 // Where a window of the outer size `outer` goes beside the window whose frame is
 // `anchor`: clear of it where the screen allows, to the right, else below, else to
-// the left, else above; where no side has room, on the side with more room, its
-// bottom above `keepClear` (the controls of the anchor that must stay in sight)
-// where the screen allows.
-QPoint placeBeside(QSize outer, const QRect& anchor, const QRect& keepClear, const QRect& screen);
+// the left, else above. Where no side has room, above the controls (over the
+// message box) as far as the screen allows, on the side with more room or else on
+// the other: the first of these places that leaves all the controls in sight, else
+// the first that leaves the column in sight, else the first.
+QPoint placeBeside(QSize outer, const QRect& anchor, const ControlsInSight& controls, const QRect& screen);
 
 class Placement {
 public:

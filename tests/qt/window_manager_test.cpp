@@ -227,9 +227,11 @@ void WindowManagerTest::outputWindowLeavesTheControlsInSight() {
     startWithAMessage(b);
     QWidget* inform = runOnce(b);
     waitForFrame(inform);
-    const QRect controls = b.desktop.mainWindow().controlsArea();
-    QVERIFY(!controls.isEmpty());
-    QVERIFY2(!inform->frameGeometry().intersects(controls), "the main window's controls stay in sight");
+    const velmora::qt::ControlsInSight controls = b.desktop.mainWindow().controlsInSight();
+    for (const QRect& area : {controls.column, controls.frames}) {
+        QVERIFY(!area.isEmpty());
+        QVERIFY2(!inform->frameGeometry().intersects(area), "the main window's controls stay in sight");
+    }
     QVERIFY(inform->screen()->availableGeometry().contains(inform->frameGeometry()));
 }
 
@@ -361,6 +363,9 @@ void WindowManagerTest::firstOpeningPlacedByTheRealFrame_data() {
     // No side of the main window has room for either window.
     QTest::newRow("help, main window centred") << Side::Help << true << true;
     QTest::newRow("help, main window low") << Side::Help << false << true;
+    // The sample report is taller than the room above the centred main window's
+    // controls: only its buttons and check box can stay in sight.
+    QTest::newRow("sample report, main window centred") << Side::SampleReport << true << false;
     QTest::newRow("sample report, main window low") << Side::SampleReport << false << true;
 }
 
