@@ -54,6 +54,7 @@ void InformWindow::mirror(const OutputWindowState& w) {
     if (!w.loaded) {
         hide();
         showText(txtScreen_, {}, shownText_);
+        shows_ = w.shows;
         return;
     }
     {
@@ -74,14 +75,15 @@ void InformWindow::mirror(const OutputWindowState& w) {
     }
     txtScreen_->resize(px(w.textWidth), px(w.textHeight));
 
-    if (w.visible && !isVisible()) {
+    // Shown by a run, the window comes up before the user, also when it is shown already.
+    const bool shownByRun = w.shows != shows_;
+    shows_ = w.shows;
+    if (w.visible && (shownByRun || !isVisible()))
         placement_.show();
-    } else if (w.visible) {
-        if (resized) placement_.place();
-        if (replaced) raise();
-    } else if (isVisible()) {
+    else if (w.visible && resized)
+        placement_.place();
+    else if (!w.visible && isVisible())
         hide();
-    }
     if (replaced) showRunStart(w);
 }
 

@@ -42,7 +42,8 @@ private:
     QPlainTextEdit* txtScreen_;
     std::string shownText_;
     Placement placement_;
-    QSize size_;  // the outer size that the window and the model agree on
+    QSize size_;          // the outer size that the window and the model agree on
+    long long shows_ = 0;  // the model's count of the times runs showed the window
 };
 
 }  // namespace velmora::qt

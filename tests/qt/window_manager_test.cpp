@@ -2,9 +2,9 @@
 // (run by with_window_manager.sh): the output window's size when it comes back after
 // the user closed it; the output, help and sample-report windows placed clear of the
 // main window whenever they are shown, by their real frames from the first time, and
-// left as the user maximizes, minimizes, restores and resizes them; the keyboard
-// focus and the output window's scrolling after a run; keys with Alt held in the
-// message box.
+// left as the user maximizes, minimizes, restores and resizes them; a run bringing
+// the output window up; the keyboard focus and the output window's scrolling after a
+// run; keys with Alt held in the message box.
 #include <QCheckBox>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -112,6 +112,15 @@ QWidget* showSide(DesktopBench& b, Side side) {
     return nullptr;
 }
 
+// Shows a side window with the main window at the right of the screen, where the
+// side windows fit to its left, and waits until the window manager has framed it.
+QWidget* showLeftOfTheMainWindow(DesktopBench& b, Side side) {
+    moveTo(startWithAMessage(b), {900, 0});
+    QWidget* window = showSide(b, side);
+    waitForFrame(window);
+    return window;
+}
+
 void hideSide(DesktopBench& b, Side side, QWidget* window) {
     if (side == Side::OutputHiddenByFileOutput)
         b.control<QRadioButton>("optOUTPUT")->click();
@@ -193,6 +202,8 @@ private slots:
     void sliderKeepsTheOutputWindowClear();
     void maximizedMinimizedAndResizedByTheUser_data();
     void maximizedMinimizedAndResizedByTheUser();
+    void runBringsUpTheOutputWindow_data();
+    void runBringsUpTheOutputWindow();
     void firstOpeningPlacedByTheRealFrame_data();
     void firstOpeningPlacedByTheRealFrame();
     void focusStaysInTheMessageBoxAfterARun();
@@ -253,12 +264,8 @@ void WindowManagerTest::shownAgainClearOfTheMainWindow() {
     QFETCH(Side, side);
     QFETCH(bool, mainMovesOntoIt);
     DesktopBench b;
-    QWidget* main = startWithAMessage(b);
-    // The main window at the right of the screen: the side windows fit to its left.
-    moveTo(main, {900, 0});
-
-    QWidget* window = showSide(b, side);
-    waitForFrame(window);
+    QWidget* window = showLeftOfTheMainWindow(b, side);
+    QWidget* main = &b.desktop.mainWindow();
     verifyClearOfTheMainWindow(window, main);
     const QRect screen = window->screen()->availableGeometry();
     QPoint stood = frameOf(window).topLeft();
@@ -319,10 +326,8 @@ void WindowManagerTest::maximizedMinimizedAndResizedByTheUser_data() {
 void WindowManagerTest::maximizedMinimizedAndResizedByTheUser() {
     QFETCH(Side, side);
     DesktopBench b;
-    QWidget* main = startWithAMessage(b);
-    moveTo(main, {900, 0});
-    QWidget* window = showSide(b, side);
-    waitForFrame(window);
+    QWidget* window = showLeftOfTheMainWindow(b, side);
+    QWidget* main = &b.desktop.mainWindow();
     const QRect before = frameOf(window);
     const QRect screen = window->screen()->availableGeometry();
 
@@ -354,6 +359,51 @@ void WindowManagerTest::maximizedMinimizedAndResizedByTheUser() {
     // Made larger by its frame: so large, where it stands.
     resizeOuter(window, before.size() + QSize(60, 40));
     settlesAs(window, State::Normal, QRect(before.topLeft(), before.size() + QSize(60, 40)));
+}
+
+void WindowManagerTest::runBringsUpTheOutputWindow_data() {
+    QTest::addColumn<bool>("maximized");
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("shown") << false << false;
+    QTest::newRow("minimized") << false << true;
+    QTest::newRow("maximized, then minimized") << true << true;
+}
+
+void WindowManagerTest::runBringsUpTheOutputWindow() {
+    QFETCH(bool, maximized);
+    QFETCH(bool, minimized);
+    DesktopBench b;
+    QWidget* main = startWithAMessage(b);
+    QWidget* inform = runOnce(b);
+    waitForFrame(inform);
+    const QPoint stood = frameOf(inform).topLeft();
+    const QRect screen = inform->screen()->availableGeometry();
+    if (maximized) {
+        inform->showMaximized();
+        settlesAs(inform, State::Maximized, screen);
+    }
+    if (minimized) {
+        inform->showMinimized();
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(inform), State::Minimized, 5000);
+    }
+    // The user moves the main window under the place where the output window stood.
+    moveTo(main, stood + QPoint(40, 40));
+
+    // The same output again: the window comes up all the same, in the state it had
+    // before it was minimized, and in its normal state beside the main window.
+    QTest::mouseClick(b.control<QPushButton>("cmdAs"), Qt::LeftButton);
+    if (maximized) {
+        settlesAs(inform, State::Maximized, screen);
+    } else {
+        QVERIFY(QTest::qWaitFor(
+            [&] { return stateOf(inform) == State::Normal && !frameOf(inform).intersects(frameOf(main)); }, 5000));
+        QTest::qWait(300);
+        verifyClearOfTheMainWindow(inform, main);
+        QCOMPARE(stateOf(inform), State::Normal);
+    }
+    // The keyboard stays in the message box.
+    QCOMPARE(QApplication::activeWindow(), main);
+    QCOMPARE(QApplication::focusWidget(), b.control<QPlainTextEdit>("txtMessage"));
 }
 
 void WindowManagerTest::firstOpeningPlacedByTheRealFrame_data() {
