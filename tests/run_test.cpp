@@ -220,6 +220,27 @@ TEST_F(TypedRun, OutputFileWhoseCloseFailsLosesNothing) {
     }
 }
 
+TEST_F(TypedRun, EveryOutputToTheWindowShowsItAgain) {
+    // Also when the text it shows stays the same, each run brings the window up.
+    run("01");
+    EXPECT_EQ(d.INFORM().shows, 1);
+    run("01");
+    EXPECT_EQ(d.INFORM().shows, 2);
+    // Output to a file leaves it alone; the text that a file did not get shows it.
+    test::TempDir dir;
+    optOUTPUT_Click(d);
+    const auto runInto = [&](const std::string& name) {
+        b.platform.dialogAnswers.push_back(dir.file(name));
+        cmdSel_Click(d);
+        run("01");
+    };
+    runInto("out.txt");
+    EXPECT_EQ(d.INFORM().shows, 2);
+    runInto("no-such-folder/out.txt");
+    EXPECT_GT(d.INFORM().shows, 2);
+    EXPECT_TRUE(d.INFORM().visible);
+}
+
 TEST_F(TypedRun, PointerRestoredOnEveryWayOut) {
     run("01");
     run("zz");

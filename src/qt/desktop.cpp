@@ -38,8 +38,8 @@ void Desktop::mirror() {
 
     main_->mirror(d_);
     if (inform_) inform_->mirror(c.INFORM);
-    if (help_) help_->mirror(c.frmDESCR, *main_);
-    if (sample_) sample_->mirror(c.frmRRN, *main_);
+    if (help_) help_->mirror(c.frmDESCR);
+    if (sample_) sample_->mirror(c.frmRRN);
 }
 
 void Desktop::runModal(Window window) {

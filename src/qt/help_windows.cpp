@@ -6,7 +6,6 @@
 
 #include "qt/desktop.h"
 #include "qt/look.h"
-#include "qt/main_window.h"
 #include "shell/shell.h"
 
 namespace velmora::qt {
@@ -17,7 +16,7 @@ constexpr long long kMarginWidth = 150;  // twips, as the heights below
 }  // namespace
 
 TextWindow::TextWindow(Desktop& desktop, Window which, const Look& look)
-    : desktop_(desktop), which_(which), marginHeight_(look.marginHeight) {
+    : desktop_(desktop), which_(which), marginHeight_(look.marginHeight), placement_(*this, desktop.mainWindow()) {
     setObjectName(QLatin1String(look.window));
     setWindowTitle(look.caption);
     auto* client = new QWidget(this);
@@ -32,11 +31,9 @@ TextWindow::TextWindow(Desktop& desktop, Window which, const Look& look)
     resize(look.firstSize);
 }
 
-void TextWindow::mirror(const WindowState& w, const DecoderWindow& main) {
+void TextWindow::mirror(const WindowState& w) {
     if (w.visible && !isVisible()) {
-        keepClearOf(this, outerSize(this), &main, main.controlsArea(), placed_);
-        show();
-        raise();
+        placement_.show();
     } else if (!w.visible && isVisible()) {
         hide();
     }
@@ -44,28 +41,38 @@ void TextWindow::mirror(const WindowState& w, const DecoderWindow& main) {
 
 void TextWindow::fit() {
     // The window's outer size less the margins, never less than nothing.
-    const QSize outer = outerSize(this);
+    const QSize outer = placement_.outerSize();
     box_->resize(px(fitted(twips(outer.width()), kMarginWidth)), px(fitted(twips(outer.height()), marginHeight_)));
 }
 
 void TextWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    fit();
+    takeFrame();
 }
 
 void TextWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    fit();
+    takeFrame();
 }
 
 void TextWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    takeFrame();
+}
+
+void TextWindow::takeFrame() {
+    placement_.takeFirstFrame();
     fit();
 }
 
 void TextWindow::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    rememberPlace(this);
+    placement_.hidden();
+}
+
+void TextWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) takeFrame();
 }
 
 void TextWindow::closeEvent(QCloseEvent* event) {

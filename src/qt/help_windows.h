@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <string_view>
 
+#include "qt/placement.h"
 #include "services/decoder.h"
 
 class QPlainTextEdit;
@@ -11,7 +12,6 @@ class QPlainTextEdit;
 namespace velmora::qt {
 
 class Desktop;
-class DecoderWindow;
 
 class TextWindow : public QMainWindow {
     Q_OBJECT
@@ -28,25 +28,30 @@ public:
     TextWindow(Desktop& desktop, Window which, const Look& look);
 
     // Shows or hides the window as the model says; shown, it is kept clear of the
-    // main window (keepClearOf).
-    void mirror(const WindowState& w, const DecoderWindow& main);
+    // main window (Placement).
+    void mirror(const WindowState& w);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;  // the frame becomes known
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;  // maximized, minimized, restored
     void closeEvent(QCloseEvent* event) override;
 
     Desktop& desktop_;
 
 private:
+    // The text box fills the window less its margins.
     void fit();
+    // Takes in the frame the window system has put round the window (Placement), and
+    // fits the text box to the window's outer size.
+    void takeFrame();
 
     Window which_;
     QPlainTextEdit* box_;
     long long marginHeight_;
-    bool placed_ = false;
+    Placement placement_;
 };
 
 class HelpWindow : public TextWindow {

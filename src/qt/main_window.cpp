@@ -273,12 +273,12 @@ QWidget* DecoderWindow::widgetOf(Control control) const {
     return nullptr;
 }
 
-QRect DecoderWindow::controlsArea() const {
-    QRect area;
-    for (const QWidget* w : {static_cast<const QWidget*>(fraTYPE_), static_cast<const QWidget*>(output_),
-                             static_cast<const QWidget*>(chkKeep_), static_cast<const QWidget*>(cmdCancel_)})
-        area |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    return area;
+ControlsInSight DecoderWindow::controlsInSight() const {
+    const auto onScreen = [](const QWidget* first, const QWidget* last) {
+        return QRect(first->mapToGlobal(QPoint(0, 0)), first->size()) |
+               QRect(last->mapToGlobal(QPoint(0, 0)), last->size());
+    };
+    return {onScreen(chkKeep_, cmdCancel_), onScreen(fraTYPE_, output_)};
 }
 
 void DecoderWindow::pull(DECODER& d) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "qt/placement.h"
 #include "services/decoder.h"
 
 class QCheckBox;
@@ -28,9 +29,9 @@ public:
     // in the message box, the focus.
     void pull(DECODER& d);
 
-    // Where on the screen the row of frames and the buttons beside it lie: what a
-    // window placed beside this one leaves in sight.
-    QRect controlsArea() const;
+    // Where on the screen the row of frames and the column of buttons beside it lie:
+    // what a window placed beside this one leaves in sight.
+    ControlsInSight controlsInSight() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -9,7 +9,6 @@
 
 #include "qt/desktop.h"
 #include "qt/look.h"
-#include "qt/main_window.h"
 #include "services/text.h"
 #include "shell/shell.h"
 
@@ -20,7 +19,8 @@ constexpr QRect kSlider{8, 8, 209, 33};  // 120 twips in, 3135 by 495 twips
 constexpr int kTextTop = 56;             // 840 twips below the top
 }  // namespace
 
-InformWindow::InformWindow(Desktop& desktop) : QWidget(nullptr, Qt::Window), desktop_(desktop) {
+InformWindow::InformWindow(Desktop& desktop)
+    : QWidget(nullptr, Qt::Window), desktop_(desktop), placement_(*this, desktop.mainWindow()) {
     setObjectName(QStringLiteral("INFORM"));
     setWindowTitle(QStringLiteral("INFO"));
     // Shown by a run, it leaves the keyboard focus in the main window's message box.
@@ -54,6 +54,7 @@ void InformWindow::mirror(const OutputWindowState& w) {
     if (!w.loaded) {
         hide();
         showText(txtScreen_, {}, shownText_);
+        shows_ = w.shows;
         return;
     }
     {
@@ -65,23 +66,24 @@ void InformWindow::mirror(const OutputWindowState& w) {
     setTextColor(txtScreen_, QColor::fromRgb(static_cast<QRgb>(w.color)));
     const bool replaced = showText(txtScreen_, w.text, shownText_);
 
+    // The model's own size: the first one, or the slider's.
     const QSize size = modelSize();
-    const bool resized = outerSize(this) != size;  // first shown, or by the slider
-    if (resized) resizeOuter(this, size);
-    frame_ = frameExtra(this);
+    const bool resized = size != size_;
+    if (resized) {
+        size_ = size;
+        placement_.resizeOuter(size);
+    }
     txtScreen_->resize(px(w.textWidth), px(w.textHeight));
 
-    const DecoderWindow& main = desktop_.mainWindow();
-    if (w.visible && !isVisible()) {
-        keepClearOf(this, size, &main, main.controlsArea(), placed_);
-        show();
-        raise();
-    } else if (w.visible) {
-        if (resized) keepClearOf(this, size, &main, main.controlsArea(), placed_);
-        if (replaced) raise();
-    } else if (isVisible()) {
+    // Shown by a run, the window comes up before the user, also when it is shown already.
+    const bool shownByRun = w.shows != shows_;
+    shows_ = w.shows;
+    if (w.visible && (shownByRun || !isVisible()))
+        placement_.show();
+    else if (w.visible && resized)
+        placement_.place();
+    else if (!w.visible && isVisible())
         hide();
-    }
     if (replaced) showRunStart(w);
 }
 
@@ -95,16 +97,11 @@ void InformWindow::showRunStart(const OutputWindowState& w) {
 }
 
 void InformWindow::takeSize() {
-    // The frame is known only once the window system has framed the window: then
-    // the window is sized anew, the model's size being its outer size.
-    const QSize frame = frameExtra(this);
-    if (frame != frame_) {
-        frame_ = frame;
-        if (outerSize(this) != modelSize()) resizeOuter(this, modelSize());
-        return;
-    }
-    const QSize outer = outerSize(this);
-    if (outer == modelSize()) return;  // the size the model asked for
+    // Framed for the first time, the window has been sized anew by its frame.
+    if (placement_.takeFirstFrame()) return;
+    const QSize outer = placement_.outerSize();
+    if (outer == size_) return;
+    size_ = outer;
     desktop_.call([outer](DECODER& d) {
         d.INFORM().width = twips(outer.width());
         d.INFORM().height = twips(outer.height());
@@ -129,7 +126,12 @@ void InformWindow::showEvent(QShowEvent* event) {
 
 void InformWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    rememberPlace(this);
+    placement_.hidden();
+}
+
+void InformWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) takeSize();
 }
 
 void InformWindow::closeEvent(QCloseEvent* event) {

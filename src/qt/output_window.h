@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <string>
 
+#include "qt/placement.h"
 #include "services/decoder.h"
 
 class QPlainTextEdit;
@@ -25,6 +26,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;  // maximized, minimized, restored
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -39,8 +41,9 @@ private:
     QSlider* Slid_;
     QPlainTextEdit* txtScreen_;
     std::string shownText_;
-    bool placed_ = false;
-    QSize frame_;  // what the window system's frame added when the window was last sized
+    Placement placement_;
+    QSize size_;          // the outer size that the window and the model agree on
+    long long shows_ = 0;  // the model's count of the times runs showed the window
 };
 
 }  // namespace velmora::qt

@@ -32,6 +32,9 @@ struct TextBoxState {
 struct OutputWindowState {
     bool loaded = false;
     bool visible = false;
+    // How many times output steps have shown the window: each one brings the window
+    // up before the user, also when it is shown already.
+    long long shows = 0;
     std::string text;            // txtScreen
     // Where in txtScreen's text (characters, from 0) the output of the last run begins:
     // 0 when the run replaced the text, its former length when it added to it ("Keep

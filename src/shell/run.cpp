@@ -107,12 +107,19 @@ void decodeMessage(DECODER& d) {
 
 namespace {
 
+// An output step shows the output window.
+OutputWindowState& showWindow(DECODER& d) {
+    loadOutputWindow(d);
+    OutputWindowState& w = d.INFORM();
+    w.visible = true;
+    ++w.shows;
+    return w;
+}
+
 // The text goes to the output window: it replaces the window's text or, with
 // "Keep data", is added to it.
 void toWindow(DECODER& d, std::string_view text) {
-    OutputWindowState& w = d.INFORM();
-    loadOutputWindow(d);
-    w.visible = true;
+    OutputWindowState& w = showWindow(d);
     if (d.chkKeep() == 1)
         w.text += text;
     else
@@ -122,9 +129,7 @@ void toWindow(DECODER& d, std::string_view text) {
 // Once the output file has failed, the text that did not reach it shows in the output
 // window: after what the window held before (with "Keep data"), or in its place.
 void showUnwritten(DECODER& d, RunOutput& run) {
-    OutputWindowState& w = d.INFORM();
-    loadOutputWindow(d);
-    w.visible = true;
+    OutputWindowState& w = showWindow(d);
     if (!run.windowKept) run.windowKept = d.chkKeep() == 1 ? w.text.size() : 0;
     w.text.resize(*run.windowKept);
     w.text += run.file.unwritten();

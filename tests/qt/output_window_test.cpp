@@ -5,7 +5,7 @@
 #include <QSlider>
 
 #include "desktop_bench.h"
-#include "qt/look.h"
+#include "qt/placement.h"
 #include "qt/output_window.h"
 
 using velmora::qt::test::DesktopBench;
@@ -120,39 +120,47 @@ void OutputWindowTest::closedByHandItStartsAfresh() {
 }
 
 void OutputWindowTest::placedClearOfTheMainWindow_data() {
+    using velmora::qt::ControlsInSight;
     QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("main");      // the main window's frame
-    QTest::addColumn<QRect>("controls");  // its frames and buttons
+    QTest::addColumn<QRect>("main");  // the main window's frame
+    QTest::addColumn<QSize>("outer");
     QTest::addColumn<QPoint>("placed");
-    const auto controlsOf = [](const QRect& main) {
-        return QRect(main.left() + 9, main.top() + 385, main.width() - 18, main.height() - 393);
-    };
+    QTest::addColumn<bool>("framesInSight");  // else only the column of buttons stays in sight
     // The output window is 646 by 567 pixels with its frame, 8 pixels from the main window.
+    const QSize output(646, 567);
     const QRect wide(0, 0, 1600, 1000);
-    QTest::newRow("right") << wide << QRect(0, 0, 590, 490) << controlsOf({0, 0, 590, 490}) << QPoint(598, 0);
+    QTest::newRow("right") << wide << QRect(0, 0, 590, 490) << output << QPoint(598, 0) << true;
     const QRect tall(0, 0, 1000, 1100);
-    QTest::newRow("below") << tall << QRect(10, 10, 590, 490) << controlsOf({10, 10, 590, 490}) << QPoint(10, 508);
-    QTest::newRow("left") << wide << QRect(900, 0, 590, 490) << controlsOf({900, 0, 590, 490}) << QPoint(246, 0);
+    QTest::newRow("below") << tall << QRect(10, 10, 590, 490) << output << QPoint(10, 508) << true;
+    QTest::newRow("left") << wide << QRect(900, 0, 590, 490) << output << QPoint(246, 0) << true;
     const QRect narrow(0, 0, 700, 1300);
-    QTest::newRow("above") << narrow << QRect(0, 700, 590, 490) << controlsOf({0, 700, 590, 490}) << QPoint(0, 125);
+    QTest::newRow("above") << narrow << QRect(0, 700, 590, 490) << output << QPoint(0, 125) << true;
     // No side has room: the side with more room, above the controls.
-    const QRect centred(506, 275, 590, 490);
-    QTest::newRow("centred, left") << wide << centred << controlsOf(centred) << QPoint(0, 85);
-    const QRect leftish(400, 275, 590, 490);
-    QTest::newRow("more room right") << wide << leftish << controlsOf(leftish) << QPoint(954, 85);
+    QTest::newRow("centred, left") << wide << QRect(506, 275, 590, 490) << output << QPoint(0, 85) << true;
+    QTest::newRow("more room right") << wide << QRect(400, 275, 590, 490) << output << QPoint(954, 85) << true;
+    // 762 by 665 pixels, taller than the room above the controls: at the top of the
+    // screen, covering the frames' top on the left, not the column on the right.
+    QTest::newRow("too tall, more room right")
+        << wide << QRect(504, 255, 590, 490) << QSize(762, 665) << QPoint(0, 0) << false;
 }
 
 void OutputWindowTest::placedClearOfTheMainWindow() {
     QFETCH(QRect, screen);
     QFETCH(QRect, main);
-    QFETCH(QRect, controls);
+    QFETCH(QSize, outer);
     QFETCH(QPoint, placed);
-    const QSize outer(646, 567);
+    QFETCH(bool, framesInSight);
+    // The main window's frames and its column of buttons, below the message box.
+    const velmora::qt::ControlsInSight controls{
+        QRect(main.left() + 456, main.top() + 392, 125, 90),
+        QRect(main.left() + 9, main.top() + 385, 439, 97),
+    };
     const QPoint at = velmora::qt::placeBeside(outer, main, controls, screen);
     QCOMPARE(at, placed);
     const QRect window(at, outer);
     QVERIFY(screen.contains(window));
-    QVERIFY2(!window.intersects(controls), "the main window's controls stay in sight");
+    QVERIFY2(!window.intersects(controls.column), "the main window's buttons stay in sight");
+    QCOMPARE(!window.intersects(controls.frames), framesInSight);
 }
 
 QTEST_MAIN(OutputWindowTest)

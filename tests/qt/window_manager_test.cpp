@@ -1,11 +1,14 @@
 // The windows on a desktop whose window manager frames, places and activates them
 // (run by with_window_manager.sh): the output window's size when it comes back after
 // the user closed it; the output, help and sample-report windows placed clear of the
-// main window whenever they are shown; the keyboard focus and the output window's
-// scrolling after a run; keys with Alt held in the message box.
+// main window whenever they are shown, by their real frames from the first time, and
+// left as the user maximizes, minimizes, restores and resizes them; a run bringing
+// the output window up; the keyboard focus and the output window's scrolling after a
+// run; keys with Alt held in the message box.
 #include <QCheckBox>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -18,6 +21,7 @@
 #include "qt/look.h"
 
 using velmora::qt::test::DesktopBench;
+using velmora::qt::test::resizeOuter;
 
 namespace {
 
@@ -68,6 +72,18 @@ void verifyClearOfTheMainWindow(const QWidget* window, const QWidget* main) {
     QVERIFY(window->screen()->availableGeometry().contains(frame));
 }
 
+// Starts the program with "C5" typed as the message, each message decoded as one
+// line, once the window manager has framed the main window and made it active.
+QWidget* startWithAMessage(DesktopBench& b) {
+    b.decodeAsLines();
+    QWidget* main = &b.desktop.mainWindow();
+    waitForFrame(main);
+    if (!QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 5000))
+        QTest::qFail("the main window is not active", __FILE__, __LINE__);
+    QTest::keyClicks(b.control<QPlainTextEdit>("txtMessage"), QStringLiteral("C5"));
+    return main;
+}
+
 QAction* menuItem(QWidget* window, const char* name) {
     auto* item = window->findChild<QAction*>(QLatin1String(name));
     if (item == nullptr) qFatal("no menu item %s", name);
@@ -96,6 +112,15 @@ QWidget* showSide(DesktopBench& b, Side side) {
     return nullptr;
 }
 
+// Shows a side window with the main window at the right of the screen, where the
+// side windows fit to its left, and waits until the window manager has framed it.
+QWidget* showLeftOfTheMainWindow(DesktopBench& b, Side side) {
+    moveTo(startWithAMessage(b), {900, 0});
+    QWidget* window = showSide(b, side);
+    waitForFrame(window);
+    return window;
+}
+
 void hideSide(DesktopBench& b, Side side, QWidget* window) {
     if (side == Side::OutputHiddenByFileOutput)
         b.control<QRadioButton>("optOUTPUT")->click();
@@ -107,6 +132,61 @@ void hideSide(DesktopBench& b, Side side, QWidget* window) {
 
 // The first line that the output window's text box shows at its top.
 QString topLine(const QPlainTextEdit* box) { return box->cursorForPosition(QPoint(0, 0)).block().text(); }
+
+// A window's state as the window manager has noted it on the window.
+enum class State { Normal, Maximized, Minimized };
+
+State stateOf(const QWidget* window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                          QStringLiteral("WM_STATE"), QStringLiteral("_NET_WM_STATE")});
+    if (!xprop.waitForFinished(5000)) qFatal("xprop does not answer");
+    const QString noted = QString::fromLatin1(xprop.readAllStandardOutput());
+    if (noted.contains(QLatin1String("window state: Iconic"))) return State::Minimized;
+    if (noted.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+        noted.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ")))
+        return State::Maximized;
+    return State::Normal;
+}
+
+// Waits until the window manager has put a window in `state` with the frame `frame`,
+// and verifies that it stays so once the program has had its say.
+void settlesAs(const QWidget* window, State state, const QRect& frame) {
+    const auto there = [&] { return stateOf(window) == state && frameOf(window) == frame; };
+    QVERIFY2(QTest::qWaitFor(there, 5000), qPrintable(QStringLiteral("state %1, frame %2,%3 %4 x %5")
+                                                          .arg(static_cast<int>(stateOf(window)))
+                                                          .arg(frameOf(window).x())
+                                                          .arg(frameOf(window).y())
+                                                          .arg(frameOf(window).width())
+                                                          .arg(frameOf(window).height())));
+    QTest::qWait(300);
+    QVERIFY2(there(), "it stays so");
+}
+
+// Moves the main window to the middle of its screen.
+void centre(QWidget* main) {
+    const QRect screen = main->screen()->availableGeometry();
+    moveTo(main, screen.center() - QPoint(frameOf(main).width() / 2, frameOf(main).height() / 2));
+}
+
+// Verifies that a window lies on its screen and leaves the main window's buttons,
+// check box and, with `frames`, its option frames in sight.
+void verifyControlsInSight(DesktopBench& b, const QWidget* window, bool frames) {
+    const QRect frame = frameOf(window);
+    QVERIFY(window->screen()->availableGeometry().contains(frame));
+    QStringList inSight{QStringLiteral("chkKeep"), QStringLiteral("cmdAs"), QStringLiteral("cmdCancel")};
+    if (frames) inSight << QStringLiteral("fraTYPE") << QStringLiteral("frmL") << QStringLiteral("frmINPUT")
+                        << QStringLiteral("output");
+    for (const QString& name : inSight) {
+        const auto* control = b.desktop.mainWindow().findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(!frame.intersects(onScreen), qPrintable(QStringLiteral("%1 covers %2 (at %3,%4)")
+                                                             .arg(window->objectName(), name)
+                                                             .arg(frame.x())
+                                                             .arg(frame.y())));
+    }
+}
 
 }  // namespace
 
@@ -120,6 +200,12 @@ private slots:
     void shownAgainClearOfTheMainWindow_data();
     void shownAgainClearOfTheMainWindow();
     void sliderKeepsTheOutputWindowClear();
+    void maximizedMinimizedAndResizedByTheUser_data();
+    void maximizedMinimizedAndResizedByTheUser();
+    void runBringsUpTheOutputWindow_data();
+    void runBringsUpTheOutputWindow();
+    void firstOpeningPlacedByTheRealFrame_data();
+    void firstOpeningPlacedByTheRealFrame();
     void focusStaysInTheMessageBoxAfterARun();
     void keptOutputShowsWhereThisRunBegins();
     void altWithALetterTypesNothing();
@@ -127,9 +213,7 @@ private slots:
 
 void WindowManagerTest::outputWindowComesBackAtItsFirstSize() {
     DesktopBench b;
-    b.decodeAsLines();
-    waitForFrame(&b.desktop.mainWindow());
-    QTest::keyClicks(b.control<QPlainTextEdit>("txtMessage"), QStringLiteral("C5"));
+    startWithAMessage(b);
     QWidget* inform = runOnce(b);
     waitForFrame(inform);
     // 9690 by 8500 twips with its frame, at 15 twips to the pixel.
@@ -151,13 +235,14 @@ void WindowManagerTest::outputWindowComesBackAtItsFirstSize() {
 
 void WindowManagerTest::outputWindowLeavesTheControlsInSight() {
     DesktopBench b;
-    b.decodeAsLines();
-    waitForFrame(&b.desktop.mainWindow());
+    startWithAMessage(b);
     QWidget* inform = runOnce(b);
     waitForFrame(inform);
-    const QRect controls = b.desktop.mainWindow().controlsArea();
-    QVERIFY(!controls.isEmpty());
-    QVERIFY2(!inform->frameGeometry().intersects(controls), "the main window's controls stay in sight");
+    const velmora::qt::ControlsInSight controls = b.desktop.mainWindow().controlsInSight();
+    for (const QRect& area : {controls.column, controls.frames}) {
+        QVERIFY(!area.isEmpty());
+        QVERIFY2(!inform->frameGeometry().intersects(area), "the main window's controls stay in sight");
+    }
     QVERIFY(inform->screen()->availableGeometry().contains(inform->frameGeometry()));
 }
 
@@ -179,15 +264,8 @@ void WindowManagerTest::shownAgainClearOfTheMainWindow() {
     QFETCH(Side, side);
     QFETCH(bool, mainMovesOntoIt);
     DesktopBench b;
-    b.decodeAsLines();
+    QWidget* window = showLeftOfTheMainWindow(b, side);
     QWidget* main = &b.desktop.mainWindow();
-    waitForFrame(main);
-    QTest::keyClicks(b.control<QPlainTextEdit>("txtMessage"), QStringLiteral("C5"));
-    // The main window at the right of the screen: the side windows fit to its left.
-    moveTo(main, {900, 0});
-
-    QWidget* window = showSide(b, side);
-    waitForFrame(window);
     verifyClearOfTheMainWindow(window, main);
     const QRect screen = window->screen()->availableGeometry();
     QPoint stood = frameOf(window).topLeft();
@@ -207,9 +285,7 @@ void WindowManagerTest::shownAgainClearOfTheMainWindow() {
 
 void WindowManagerTest::sliderKeepsTheOutputWindowClear() {
     DesktopBench b;
-    b.decodeAsLines();
-    QWidget* main = &b.desktop.mainWindow();
-    waitForFrame(main);
+    QWidget* main = startWithAMessage(b);
     moveTo(main, {900, 0});
     QWidget* inform = runOnce(b);
     waitForFrame(inform);
@@ -229,17 +305,141 @@ void WindowManagerTest::sliderKeepsTheOutputWindowClear() {
     waitForSize(inform, {646, 567});
     QCOMPARE(frameOf(inform).topLeft(), placed);
     verifyClearOfTheMainWindow(inform, main);
+
+    // Maximized, the slider brings it back to its normal state at the slider's size,
+    // beside the main window.
+    inform->showMaximized();
+    settlesAs(inform, State::Maximized, inform->screen()->availableGeometry());
+    slider->setValue(7);
+    QVERIFY(QTest::qWaitFor([inform] { return stateOf(inform) == State::Normal; }, 5000));
+    waitForSize(inform, {745, 653});
+    verifyClearOfTheMainWindow(inform, main);
+}
+
+void WindowManagerTest::maximizedMinimizedAndResizedByTheUser_data() {
+    QTest::addColumn<Side>("side");
+    QTest::newRow("output window") << Side::OutputClosed;
+    QTest::newRow("help") << Side::Help;
+    QTest::newRow("sample report") << Side::SampleReport;
+}
+
+void WindowManagerTest::maximizedMinimizedAndResizedByTheUser() {
+    QFETCH(Side, side);
+    DesktopBench b;
+    QWidget* window = showLeftOfTheMainWindow(b, side);
+    QWidget* main = &b.desktop.mainWindow();
+    const QRect before = frameOf(window);
+    const QRect screen = window->screen()->availableGeometry();
+
+    // Maximized by the user, as by its title-bar button: the whole screen at once;
+    // restored: where it stood and as large as it was.
+    window->showMaximized();
+    settlesAs(window, State::Maximized, screen);
+    window->showNormal();
+    settlesAs(window, State::Normal, before);
+
+    // Maximized, minimized and restored: maximized again; restored from there, as before.
+    window->showMaximized();
+    settlesAs(window, State::Maximized, screen);
+    window->showMinimized();
+    QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), State::Minimized, 5000);
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    settlesAs(window, State::Maximized, screen);
+    window->showNormal();
+    settlesAs(window, State::Normal, before);
+
+    // Minimized, the main window moved onto its place meanwhile, and restored by the
+    // user: where it stood, over the main window, as the user brought it back.
+    window->showMinimized();
+    QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), State::Minimized, 5000);
+    moveTo(main, before.topLeft());
+    window->showNormal();
+    settlesAs(window, State::Normal, before);
+
+    // Made larger by its frame: so large, where it stands.
+    resizeOuter(window, before.size() + QSize(60, 40));
+    settlesAs(window, State::Normal, QRect(before.topLeft(), before.size() + QSize(60, 40)));
+}
+
+void WindowManagerTest::runBringsUpTheOutputWindow_data() {
+    QTest::addColumn<bool>("maximized");
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("shown") << false << false;
+    QTest::newRow("minimized") << false << true;
+    QTest::newRow("maximized, then minimized") << true << true;
+}
+
+void WindowManagerTest::runBringsUpTheOutputWindow() {
+    QFETCH(bool, maximized);
+    QFETCH(bool, minimized);
+    DesktopBench b;
+    QWidget* main = startWithAMessage(b);
+    QWidget* inform = runOnce(b);
+    waitForFrame(inform);
+    const QPoint stood = frameOf(inform).topLeft();
+    const QRect screen = inform->screen()->availableGeometry();
+    if (maximized) {
+        inform->showMaximized();
+        settlesAs(inform, State::Maximized, screen);
+    }
+    if (minimized) {
+        inform->showMinimized();
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(inform), State::Minimized, 5000);
+    }
+    // The user moves the main window under the place where the output window stood.
+    moveTo(main, stood + QPoint(40, 40));
+
+    // The same output again: the window comes up all the same, in the state it had
+    // before it was minimized, and in its normal state beside the main window.
+    QTest::mouseClick(b.control<QPushButton>("cmdAs"), Qt::LeftButton);
+    if (maximized) {
+        settlesAs(inform, State::Maximized, screen);
+    } else {
+        QVERIFY(QTest::qWaitFor(
+            [&] { return stateOf(inform) == State::Normal && !frameOf(inform).intersects(frameOf(main)); }, 5000));
+        QTest::qWait(300);
+        verifyClearOfTheMainWindow(inform, main);
+        QCOMPARE(stateOf(inform), State::Normal);
+    }
+    // The keyboard stays in the message box.
+    QCOMPARE(QApplication::activeWindow(), main);
+    QCOMPARE(QApplication::focusWidget(), b.control<QPlainTextEdit>("txtMessage"));
+}
+
+void WindowManagerTest::firstOpeningPlacedByTheRealFrame_data() {
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<bool>("centred");  // else the main window lower and to the left
+    QTest::addColumn<bool>("framesInSight");
+    // No side of the main window has room for either window.
+    QTest::newRow("help, main window centred") << Side::Help << true << true;
+    QTest::newRow("help, main window low") << Side::Help << false << true;
+    // The sample report is taller than the room above the centred main window's
+    // controls: only its buttons and check box can stay in sight.
+    QTest::newRow("sample report, main window centred") << Side::SampleReport << true << false;
+    QTest::newRow("sample report, main window low") << Side::SampleReport << false << true;
+}
+
+void WindowManagerTest::firstOpeningPlacedByTheRealFrame() {
+    QFETCH(Side, side);
+    QFETCH(bool, centred);
+    QFETCH(bool, framesInSight);
+    DesktopBench b;
+    QWidget* main = &b.desktop.mainWindow();
+    waitForFrame(main);
+    if (centred)
+        centre(main);
+    else
+        moveTo(main, {420, 330});
+    QWidget* window = showSide(b, side);
+    waitForFrame(window);
+    verifyControlsInSight(b, window, framesInSight);
 }
 
 void WindowManagerTest::focusStaysInTheMessageBoxAfterARun() {
     DesktopBench b;
-    b.decodeAsLines();
-    QWidget* main = &b.desktop.mainWindow();
-    waitForFrame(main);
-    QVERIFY(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 5000));
+    QWidget* main = startWithAMessage(b);
     auto* message = b.control<QPlainTextEdit>("txtMessage");
     auto* decoding = b.control<QPushButton>("cmdAs");
-    QTest::keyClicks(message, QStringLiteral("C5"));
 
     // A run that creates the output window, started by a click on "&Decoding"; a run
     // that shows it again after the user closed it, started by Alt+D; a run with the
