@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -78,32 +79,51 @@ constexpr std::string_view kCrLf = "\r\n";
 // The reason given for a named pipe that no process has open for reading.
 constexpr std::string_view kPipeWithoutReader = "это именованный канал, из которого никто не читает";
 
-// Writes all of `bytes`, at `at` when it is 0 or more, else where the file stands. A pipe
-// whose reader has gone is a write error (EPIPE) here, not a signal that ends the program.
-bool writeAll(int fd, std::string_view bytes, long long at) {
-    sigset_t pipe, old;
+// Writes all of `first` and then `second`, at `at` when it is 0 or more, else where the
+// file stands.
+bool writeAll(int fd, std::string_view first, std::string_view second, long long at) {
+    iovec pieces[2] = {{const_cast<char*>(first.data()), first.size()},
+                       {const_cast<char*>(second.data()), second.size()}};
+    iovec* next = pieces;
+    int count = 2;
+    while (count > 0) {
+        if (next->iov_len == 0) {
+            ++next;
+            --count;
+            continue;
+        }
+        const ssize_t n = at >= 0 ? ::pwritev(fd, next, count, static_cast<off_t>(at)) : ::writev(fd, next, count);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (at >= 0) at += n;
+        for (auto left = static_cast<std::size_t>(n); left > 0;) {
+            const std::size_t taken = std::min(left, next->iov_len);
+            next->iov_base = static_cast<char*>(next->iov_base) + taken;
+            next->iov_len -= taken;
+            left -= taken;
+            if (next->iov_len == 0 && left > 0) {
+                ++next;
+                --count;
+            }
+        }
+    }
+    return true;
+}
+
+// writeAll() on a pipe, a socket or a device: a reader that has gone is a write error
+// (EPIPE) here, not a signal that ends the program.
+bool writeStream(int fd, std::string_view first, std::string_view second) {
+    sigset_t pipe, old, pending;
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
-    sigset_t pending;
     sigpending(&pending);
     const bool pipePending = sigismember(&pending, SIGPIPE) == 1;
     pthread_sigmask(SIG_BLOCK, &pipe, &old);
-    bool ok = true;
-    bool broken = false;
-    while (!bytes.empty()) {
-        const ssize_t n = at >= 0 ? ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(at))
-                                  : ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            broken = errno == EPIPE;
-            ok = false;
-            break;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-        if (at >= 0) at += n;
-    }
+    const bool ok = writeAll(fd, first, second, -1);
     const int err = errno;
-    if (broken && !pipePending) {
+    if (!ok && err == EPIPE && !pipePending) {
         // Take back the signal this write raised, so that unblocking does not deliver it.
         const timespec now{};
         while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
@@ -150,20 +170,23 @@ FileResult OutputFile::step(const std::string& path, std::string_view text, bool
         }
     }
     collect(text);
-    if (text_.size() - written_ >= kWriteAt) return flush();
+    if (pending_.size() >= kWriteAt) return flush();
     return {true, {}};
 }
 
 void OutputFile::collect(std::string_view text) {
     if (append_) {
-        text_ += text;
-        text_ += kCrLf;
-    } else if (text.size() >= text_.size()) {
-        text_.append(text.substr(text_.size()));
+        pending_ += text;
+        pending_ += kCrLf;
+    } else if (text.size() >= textSize_) {
+        pending_ += text.substr(textSize_);
+        textSize_ = text.size();
     } else {
         // Not the text so far and more: the whole file is written anew.
-        text_.assign(text);
-        written_ = 0;
+        pending_.assign(text);
+        textSize_ = text.size();
+        taken_.clear();
+        taken_.shrink_to_fit();
         rewrite_ = true;
     }
 }
@@ -178,25 +201,28 @@ FileResult OutputFile::fail(int err) {
 FileResult OutputFile::flush() {
     if (fd_ < 0) return {true, {}};
     errno = 0;
-    const std::string_view pending = std::string_view(text_).substr(written_);
     bool ok = true;
-    if (append_ || stream_) {
-        ok = writeAll(fd_, pending, -1);
+    if (stream_) {
+        ok = writeStream(fd_, pending_, {});
+    } else if (append_) {
+        ok = writeAll(fd_, pending_, {}, -1);
     } else {
         // The text's new end goes where the last CR LF stood, and CR LF after it.
-        ok = writeAll(fd_, pending, static_cast<long long>(written_)) &&
-             writeAll(fd_, kCrLf, static_cast<long long>(text_.size()));
-        if (ok && rewrite_) ok = ::ftruncate(fd_, static_cast<off_t>(text_.size() + kCrLf.size())) == 0;
+        const std::size_t at = textSize_ - pending_.size();
+        ok = writeAll(fd_, pending_, kCrLf, static_cast<long long>(at));
+        if (ok && rewrite_) ok = ::ftruncate(fd_, static_cast<off_t>(textSize_ + kCrLf.size())) == 0;
     }
     if (!ok) return fail(errno);
     rewrite_ = false;
-    written_ = text_.size();
+    // Kept, without copying, until the file is closed without fault.
+    if (!pending_.empty()) taken_.push_back(std::move(pending_));
+    pending_.clear();
     return {true, {}};
 }
 
 FileResult OutputFile::finish() {
     FileResult r = flush();
-    if (r.ok && fd_ >= 0 && stream_ && !append_ && !writeAll(fd_, kCrLf, -1)) r = fail(errno);
+    if (r.ok && fd_ >= 0 && stream_ && !append_ && !writeStream(fd_, kCrLf, {})) r = fail(errno);
     if (fd_ >= 0) {
         errno = 0;
         const bool closed = close_(fd_) == 0;
@@ -205,15 +231,18 @@ FileResult OutputFile::finish() {
         if (!closed) {
             // What the file took may not be stored: all of it counts as unwritten.
             failed_ = true;
-            written_ = 0;
+            std::string all;
+            for (const std::string& piece : taken_) all += piece;
+            pending_ = std::move(all) + pending_;
             r = failure(err);
         }
     }
+    taken_.clear();
     return r;
 }
 
 std::string_view OutputFile::unwritten() const {
-    std::string_view text = std::string_view(text_).substr(written_);
+    std::string_view text = pending_;
     if (append_ && text.ends_with(kCrLf)) text.remove_suffix(kCrLf.size());
     return text;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -67,11 +68,10 @@ private:
     bool stream_ = false;     // a pipe or a device: written in order only
     bool failed_ = false;
     bool append_ = false;
-    // What the steps put, in the file's order: with "Keep data" every text and its CR LF;
-    // without, the last step's text (its CR LF is written after it).
-    std::string text_;
-    std::size_t written_ = 0;  // bytes of text_ the file has taken
-    bool rewrite_ = false;     // without "Keep data": a step's text did not extend the last
+    std::string pending_;             // bytes not written yet
+    std::vector<std::string> taken_;  // bytes written, until the file is closed without fault
+    std::size_t textSize_ = 0;        // without "Keep data": the size of the last step's text
+    bool rewrite_ = false;            // without "Keep data": a step's text did not extend the last
 };
 
 }  // namespace velmora
