@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QWindowStateChangeEvent>
 
 #include "qt/desktop.h"
 #include "qt/look.h"
@@ -72,7 +73,9 @@ void TextWindow::hideEvent(QHideEvent* event) {
 
 void TextWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) takeFrame();
+    if (event->type() != QEvent::WindowStateChange) return;
+    placement_.stateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+    takeFrame();
 }
 
 void TextWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #include "qt/output_window.h"
 
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -131,7 +132,9 @@ void InformWindow::hideEvent(QHideEvent* event) {
 
 void InformWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) takeSize();
+    if (event->type() != QEvent::WindowStateChange) return;
+    placement_.stateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+    takeSize();
 }
 
 void InformWindow::closeEvent(QCloseEvent* event) {

@@ -129,7 +129,7 @@ void Placement::show() {
     QWidget* const active = QApplication::activeWindow();
     const Qt::WindowStates state = window_.windowState();
     const bool minimized = state & Qt::WindowMinimized;
-    if (minimized) window_.setWindowState(state & ~Qt::WindowMinimized);
+    if (minimized) window_.setWindowState(maximized_ ? Qt::WindowMaximized : Qt::WindowNoState);
     place();
     window_.show();
     window_.raise();
@@ -146,6 +146,11 @@ bool Placement::takeFirstFrame() {
     placed_ = false;
     place();
     return true;
+}
+
+void Placement::stateChanged(Qt::WindowStates old) {
+    const Qt::WindowStates now = window_.windowState();
+    if (!((old | now) & Qt::WindowMinimized)) maximized_ = now & Qt::WindowMaximized;
 }
 
 void Placement::hidden() {

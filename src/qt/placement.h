@@ -65,6 +65,11 @@ public:
     // From the window's hide event: notes where its frame stands, to show it there
     // again (once hidden, the window system may forget the place of its frame).
     void hidden();
+    // From the window's state-change event: notes whether the user has the window
+    // maximized, to bring it back so from minimized. Only a change between states that
+    // are not minimized counts: while the window is being minimized the window system
+    // reports passing states (maximized, then none, then minimized alone).
+    void stateChanged(Qt::WindowStates old);
 
 private:
     bool normal() const;
@@ -77,6 +82,7 @@ private:
     std::optional<QMargins> frame_;  // the frame it got when first framed
     std::optional<QSize> asked_;     // the outer size last asked for
     std::optional<QPoint> hiddenAt_;
+    bool maximized_ = false;  // the state the window comes back to from minimized
 };
 
 }  // namespace velmora::qt

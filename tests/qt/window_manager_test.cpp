@@ -163,6 +163,16 @@ void settlesAs(const QWidget* window, State state, const QRect& frame) {
     QVERIFY2(there(), "it stays so");
 }
 
+// Minimizes a window as the user does, and waits until the window manager has iconified
+// it and the program has seen it so (a user's next click comes after both).
+void minimize(QWidget* window) {
+    window->showMinimized();
+    QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), State::Minimized, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->windowState() & Qt::WindowMinimized, 5000);
+    QTest::qWait(300);
+    QVERIFY(window->windowState() & Qt::WindowMinimized);
+}
+
 // Moves the main window to the middle of its screen.
 void centre(QWidget* main) {
     const QRect screen = main->screen()->availableGeometry();
@@ -341,17 +351,16 @@ void WindowManagerTest::maximizedMinimizedAndResizedByTheUser() {
     // Maximized, minimized and restored: maximized again; restored from there, as before.
     window->showMaximized();
     settlesAs(window, State::Maximized, screen);
-    window->showMinimized();
-    QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), State::Minimized, 5000);
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    minimize(window);
+    // Restored as from the task bar: into the state it had before.
+    window->setWindowState(Qt::WindowMaximized);
     settlesAs(window, State::Maximized, screen);
     window->showNormal();
     settlesAs(window, State::Normal, before);
 
     // Minimized, the main window moved onto its place meanwhile, and restored by the
     // user: where it stood, over the main window, as the user brought it back.
-    window->showMinimized();
-    QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), State::Minimized, 5000);
+    minimize(window);
     moveTo(main, before.topLeft());
     window->showNormal();
     settlesAs(window, State::Normal, before);
@@ -383,8 +392,7 @@ void WindowManagerTest::runBringsUpTheOutputWindow() {
         settlesAs(inform, State::Maximized, screen);
     }
     if (minimized) {
-        inform->showMinimized();
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(inform), State::Minimized, 5000);
+        minimize(inform);
     }
     // The user moves the main window under the place where the output window stood.
     moveTo(main, stood + QPoint(40, 40));
