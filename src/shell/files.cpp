@@ -217,6 +217,9 @@ FileResult OutputFile::flush() {
     // Kept, without copying, until the file is closed without fault.
     if (!pending_.empty()) taken_.push_back(std::move(pending_));
     pending_.clear();
+    // Room for the next piece as the steps fill it: a piece is written once it holds
+    // kWriteAt bytes, so it seldom grows past this and is never copied while it fills.
+    pending_.reserve(kWriteAt + kWriteAt / 4);
     return {true, {}};
 }
 
