@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QWindowStateChangeEvent>
 
 #include "qt/desktop.h"
 #include "qt/look.h"
@@ -73,9 +72,7 @@ void TextWindow::hideEvent(QHideEvent* event) {
 
 void TextWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange) return;
-    placement_.stateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
-    takeFrame();
+    if (placement_.stateChanged(event)) takeFrame();
 }
 
 void TextWindow::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,6 @@
 #include "qt/output_window.h"
 
 #include <QCloseEvent>
-#include <QWindowStateChangeEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -132,9 +131,7 @@ void InformWindow::hideEvent(QHideEvent* event) {
 
 void InformWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange) return;
-    placement_.stateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
-    takeSize();
+    if (placement_.stateChanged(event)) takeSize();
 }
 
 void InformWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include "qt/main_window.h"
 
@@ -148,9 +149,12 @@ bool Placement::takeFirstFrame() {
     return true;
 }
 
-void Placement::stateChanged(Qt::WindowStates old) {
+bool Placement::stateChanged(const QEvent* event) {
+    if (event->type() != QEvent::WindowStateChange) return false;
+    const Qt::WindowStates old = static_cast<const QWindowStateChangeEvent*>(event)->oldState();
     const Qt::WindowStates now = window_.windowState();
     if (!((old | now) & Qt::WindowMinimized)) maximized_ = now & Qt::WindowMaximized;
+    return true;
 }
 
 void Placement::hidden() {

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <optional>
 
+class QEvent;
 class QWidget;
 
 namespace velmora::qt {
@@ -65,11 +66,12 @@ public:
     // From the window's hide event: notes where its frame stands, to show it there
     // again (once hidden, the window system may forget the place of its frame).
     void hidden();
-    // From the window's state-change event: notes whether the user has the window
-    // maximized, to bring it back so from minimized. Only a change between states that
-    // are not minimized counts: while the window is being minimized the window system
-    // reports passing states (maximized, then none, then minimized alone).
-    void stateChanged(Qt::WindowStates old);
+    // From the window's change events: true for a change of the window's state, after
+    // noting whether the user has the window maximized, to bring it back so from
+    // minimized. Only a change between states that are not minimized counts: while the
+    // window is being minimized the window system reports passing states (maximized,
+    // then none, then minimized alone).
+    bool stateChanged(const QEvent* event);
 
 private:
     bool normal() const;
