@@ -19,8 +19,6 @@ using namespace test::bearer_lines;
 
 // Lines that many cases share.
 constexpr std::string_view kSpeech = " - Information transfer capability:  (00000) speech";
-constexpr std::string_view kPacket = " - Transfer mode:  (10) packet mode";
-constexpr std::string_view kPacketRate = " - Information transfer rate:  (00000) this code shall be used for packet-mode calls";
 constexpr std::string_view kV110 = " - User information layer 1 protocol:  (00001) CCITT standardized rate adaption V.110/X.30.";
 constexpr std::string_view kSync = " - Synchronous/asynchronous:  (0) synchronous";
 constexpr std::string_view kNoInBand = " - Negotiation:  (0) in-band negotiation not possible";
@@ -159,8 +157,7 @@ TEST(BearerCapability, PacketModeWithoutOctet5) {
     constexpr std::string_view kX25Link = " - User information layer 2 protocol:  (00110) Recommendation X.25, link level";
     constexpr std::string_view kX25Packet = " - User information layer 3 protocol:  (00110) Recommendation X.25, packet layer";
     const Case cases[] = {
-        {"88C0C6E6", {" BEARER CAPABILITY: 88C0C6E6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2, kX25Link,
-                      kLayer3, kX25Packet}},
+        {"88C0C6E6", test::headed<std::string_view>(" BEARER CAPABILITY: 88C0C6E6", kPacketX25)},
         {"88C0C2E2", {" BEARER CAPABILITY: 88C0C2E2", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2, kQ921,
                       kLayer3, kQ931}},
         // Octet 7 alone, and octet 6 alone.
@@ -173,14 +170,7 @@ TEST(BearerCapability, PacketModeWithoutOctet5) {
         // Octet 6, then an octet 7 without layer 3 identification 11: its own fault.
         {"88C0C6C6", {" BEARER CAPABILITY: 88C0C6C6", kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2, kX25Link},
          {kTitle, " A mistake in 7 октете of an information element. "}},
-        {"88C0C6E6", {" СРЕДСТВА ДОСТАВКИ ИНФОРМАЦИИ: 88C0C6E6", " - Стандарт кодирования:  (00) стандарт CCITT",
-                      " - Вид информации:  (01000) неограниченная цифровая информация",
-                      " - Режим передачи:  (10) пакетный режим",
-                      " - Скорость передачи информации:  (00000) пакетный режим",
-                      " - Идентификатор 2 уровня: 10",
-                      " - Протокол обработки информации пользователя, уровень 2:  (00110) Рекомендация X.25, уровень звена передачи данных",
-                      " - Идентификатор 3 уровня: 11",
-                      " - Протокол обработки информации пользователя, уровень 3:  (00110) Рекомендация X.25, пакетный уровень"},
+        {"88C0C6E6", test::headed<std::string_view>(" СРЕДСТВА ДОСТАВКИ ИНФОРМАЦИИ: 88C0C6E6", kPacketX25Ru),
          {}, Lang::Ru},
     };
     expectCases(BEARER_CAPABILITY, cases);

@@ -52,8 +52,6 @@ TEST(LowLayerCompatibility, Octets3a6And7) {
 
 // Octet 5 is optional: a packet-mode element goes on from octet 4 with octets 6 and 7.
 TEST(LowLayerCompatibility, PacketModeWithoutOctet5) {
-    constexpr std::string_view kPacket = " - Transfer mode:  (10) packet mode";
-    constexpr std::string_view kPacketRate = " - Information transfer rate:  (00000) this code shall be used for packet-mode calls";
     constexpr std::string_view kPacketRu = " - Режим передачи:  (10) пакетный режим";
     constexpr std::string_view kPacketRateRu =
         " - Скорость передачи информации:  (00000) этот код будет использоваться для вызовов в режиме передачи пакетов";

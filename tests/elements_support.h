@@ -27,7 +27,34 @@ inline constexpr std::string_view kLayer1 = " - Layer 1 identification: 01";
 inline constexpr std::string_view kALaw = " - User information layer 1 protocol:  (00011) Recommendation G.711 A-law";
 inline constexpr std::string_view kLayer2 = " - Layer 2 identificator: 10";
 inline constexpr std::string_view kLayer3 = " - Layer 3 identificator: 11";
+inline constexpr std::string_view kPacket = " - Transfer mode:  (10) packet mode";
+inline constexpr std::string_view kPacketRate = " - Information transfer rate:  (00000) this code shall be used for packet-mode calls";
+
+// The bearer capability's packet-mode walk 88C0C6E6 (X.25 at layers 2 and 3, octet 5 left
+// out) after its heading, as the bearer capability and ISUP user service information
+// print it.
+inline const std::vector<std::string_view> kPacketX25 = {
+    kCcitt, kUnrestricted, kPacket, kPacketRate, kLayer2,
+    " - User information layer 2 protocol:  (00110) Recommendation X.25, link level", kLayer3,
+    " - User information layer 3 protocol:  (00110) Recommendation X.25, packet layer"};
+inline const std::vector<std::string_view> kPacketX25Ru = {
+    " - Стандарт кодирования:  (00) стандарт CCITT",
+    " - Вид информации:  (01000) неограниченная цифровая информация",
+    " - Режим передачи:  (10) пакетный режим",
+    " - Скорость передачи информации:  (00000) пакетный режим",
+    " - Идентификатор 2 уровня: 10",
+    " - Протокол обработки информации пользователя, уровень 2:  (00110) Рекомендация X.25, уровень звена передачи данных",
+    " - Идентификатор 3 уровня: 11",
+    " - Протокол обработки информации пользователя, уровень 3:  (00110) Рекомендация X.25, пакетный уровень"};
 }  // namespace bearer_lines
+
+// A heading line, then `lines`.
+template <typename Line>
+std::vector<Line> headed(std::string_view heading, const std::vector<std::string_view>& lines) {
+    std::vector<Line> all = {Line(heading)};
+    for (std::string_view l : lines) all.emplace_back(l);
+    return all;
+}
 
 using ElementDecoder = void (*)(DECODER&, std::string);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "elements_support.h"
 #include "isup/decoders.h"
 #include "isup_support.h"
 
@@ -12,6 +13,7 @@ namespace velmora {
 namespace {
 
 using Case = test::IsupCase;
+using namespace test::bearer_lines;
 
 const std::string kLengthFault =
     " Length of an information element does not correspond(meet) to the indicator of length for the given element. ";
@@ -90,33 +92,14 @@ TEST(IsupHex, HandOffsToTheSharedDecoders) {
           " - Протокол обработки информации пользователя, уровень 1:  (00011) Рекомендация G.711 A-закон"}},
         // A packet-mode bearer without octet 5: octets 6 and 7 follow octet 4.
         {"user service information, packet mode", subcl_1D, Lang::En, "88C0C6E6", 8,
-         {" USER SERVICE INFORMATION: 88C0C6E6",
-          " - Coding standard:  (00) CCITT standardized coding as described below",
-          " - Information transfer capability:  (01000) unrestricted digital information",
-          " - Transfer mode:  (10) packet mode",
-          " - Information transfer rate:  (00000) this code shall be used for packet-mode calls",
-          " - Layer 2 identificator: 10",
-          " - User information layer 2 protocol:  (00110) Recommendation X.25, link level",
-          " - Layer 3 identificator: 11",
-          " - User information layer 3 protocol:  (00110) Recommendation X.25, packet layer"}},
+         test::headed<std::string>(" USER SERVICE INFORMATION: 88C0C6E6", kPacketX25)},
         {"user service information, packet mode, Russian", subcl_1D, Lang::Ru, "88C0C6E6", 8,
-         {" ИНФОРМАЦИЯ ПО УСЛУГЕ ПОЛЬЗОВАТЕЛЮ: 88C0C6E6",
-          " - Стандарт кодирования:  (00) стандарт CCITT",
-          " - Вид информации:  (01000) неограниченная цифровая информация",
-          " - Режим передачи:  (10) пакетный режим",
-          " - Скорость передачи информации:  (00000) пакетный режим",
-          " - Идентификатор 2 уровня: 10",
-          " - Протокол обработки информации пользователя, уровень 2:  (00110) Рекомендация X.25, уровень звена передачи данных",
-          " - Идентификатор 3 уровня: 11",
-          " - Протокол обработки информации пользователя, уровень 3:  (00110) Рекомендация X.25, пакетный уровень"}},
+         test::headed<std::string>(" ИНФОРМАЦИЯ ПО УСЛУГЕ ПОЛЬЗОВАТЕЛЮ: 88C0C6E6", kPacketX25Ru)},
         // Its octets 6 and 7 have no continuations: an octet with bit 8 at 0 after octet 4
         // starts the octet-5 group, whose fault stops the element.
         {"user service information, packet mode, bit 8 at 0", subcl_1D, Lang::En, "88C04680E6", 10,
-         {" USER SERVICE INFORMATION: 88C04680E6",
-          " - Coding standard:  (00) CCITT standardized coding as described below",
-          " - Information transfer capability:  (01000) unrestricted digital information",
-          " - Transfer mode:  (10) packet mode",
-          " - Information transfer rate:  (00000) this code shall be used for packet-mode calls"},
+         test::headed<std::string>(" USER SERVICE INFORMATION: 88C04680E6",
+                                   {kCcitt, kUnrestricted, kPacket, kPacketRate}),
          "BEARER CAPABILITY"},
         // A fault the bearer capability finds is its own; the ISUP header line stays.
         {"user service information, octet 3 fault", subcl_1D, Lang::En, "0890A3", 6,

@@ -114,14 +114,14 @@ bool writeAll(int fd, std::string_view first, std::string_view second, long long
 
 // writeAll() on a pipe, a socket or a device: a reader that has gone is a write error
 // (EPIPE) here, not a signal that ends the program.
-bool writeStream(int fd, std::string_view first, std::string_view second) {
+bool writeStream(int fd, std::string_view bytes) {
     sigset_t pipe, old, pending;
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     sigpending(&pending);
     const bool pipePending = sigismember(&pending, SIGPIPE) == 1;
     pthread_sigmask(SIG_BLOCK, &pipe, &old);
-    const bool ok = writeAll(fd, first, second, -1);
+    const bool ok = writeAll(fd, bytes, {}, -1);
     const int err = errno;
     if (!ok && err == EPIPE && !pipePending) {
         // Take back the signal this write raised, so that unblocking does not deliver it.
@@ -203,7 +203,7 @@ FileResult OutputFile::flush() {
     errno = 0;
     bool ok = true;
     if (stream_) {
-        ok = writeStream(fd_, pending_, {});
+        ok = writeStream(fd_, pending_);
     } else if (append_) {
         ok = writeAll(fd_, pending_, {}, -1);
     } else {
@@ -225,7 +225,7 @@ FileResult OutputFile::flush() {
 
 FileResult OutputFile::finish() {
     FileResult r = flush();
-    if (r.ok && fd_ >= 0 && stream_ && !append_ && !writeStream(fd_, kCrLf, {})) r = fail(errno);
+    if (r.ok && fd_ >= 0 && stream_ && !append_ && !writeStream(fd_, kCrLf)) r = fail(errno);
     if (fd_ >= 0) {
         errno = 0;
         const bool closed = close_(fd_) == 0;

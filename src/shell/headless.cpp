@@ -128,7 +128,7 @@ int runHeadless(const std::vector<std::string>& args, std::string& out, std::str
             byteOffsetOfChar(box.text, static_cast<std::size_t>(d.ERRPOS - 1 + std::clamp(box.selLength, 0LL, 16LL)));
         // Its first block: up to 16 characters, and never past the end of their word.
         std::string_view block = std::string_view(box.text).substr(from, to - from);
-        block = block.substr(0, block.find_first_of(std::string_view(" \r\n\x03", 4)));
+        block = block.substr(0, block.find_first_of(kReportBlanks));
         err += "velmora-cli: the faulty message begins at character " + std::to_string(d.ERRPOS) +
                " of the report: " + std::string(block) + "\n";
     }

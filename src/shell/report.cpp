@@ -80,7 +80,7 @@ private:
     enum Kind : unsigned char { kOther, kBlank, kDigit };
     static constexpr std::array<Kind, 256> kKinds = [] {
         std::array<Kind, 256> kinds{};
-        for (unsigned char c : std::string_view(" \r\n\x03")) kinds[c] = kBlank;
+        for (unsigned char c : kReportBlanks) kinds[c] = kBlank;
         for (unsigned char c : std::string_view("0123456789ABCDEFabcdef")) kinds[c] = kDigit;
         return kinds;
     }();

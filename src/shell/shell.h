@@ -87,6 +87,8 @@ long long fitted(long long windowSize, long long margin);
 // ---- Fixed texts ------------------------------------------------------------
 inline constexpr long long kScreenLimit = 32000;   // characters in the output window
 inline constexpr long long kReportLimit = 64000;   // characters in a report
+// What separates the words of a report: blanks, line breaks and characters of code 3.
+inline constexpr std::string_view kReportBlanks = " \r\n\x03";
 std::string_view sampleReport();  // the "RRN=121" sample, lines ending in CR LF
 std::string_view helpText();      // the help window's text, lines ending in CR LF
 std::string versionText();        // "Version " and the program's version, as the About window shows it
