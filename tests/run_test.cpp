@@ -273,5 +273,65 @@ TEST_F(TypedRun, EdssChosenCallsItsDecoder) {
     EXPECT_TRUE(rec.messages.empty());
 }
 
+// Whether every line break of the text is CR LF: no LF alone, no CR alone.
+bool crLfOnly(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
+    }
+    return true;
+}
+
+// A message typed over several lines is echoed with each of its line breaks (LF, CR or
+// CR LF) ending its line in CR LF, as every other line of the output does, in the window
+// and in the file; blanks stay as typed.
+TEST(TypedEcho, LineBreaksOfTheTypedTextEndInCrLf) {
+    constexpr std::string_view kIsupEn = " SERVICE INFORMATION: SI=H'5   -  ISUP ISDN user part\r\n";
+    constexpr std::string_view kIsupRu = " ИНДИКАТОР СЛУЖБЫ: SI=H'5   -  ISUP ISDN пользовательская часть\r\n";
+    constexpr std::string_view kDssEn = " PROTOCOL DISCRIMINATOR: H' 08 - Q.931 user-network call control messages\r\n";
+    constexpr std::string_view kDssRu = " ДИСКРИМИНАТОР ПРОТОКОЛА: H' 08\r\n";
+    struct Case {
+        bool dss1, english;
+        std::string typed;
+        std::string header;  // the header lines, written out
+    };
+    const Case cases[] = {
+        {false, true, "C581400030D3000C\n0200028090",
+         "\r\n INPUT MESSAGE:  C581400030D3000C\r\n0200028090\r\n" + std::string(kIsupEn)},
+        {false, true, "C581400030D3000C\r0200028090",
+         "\r\n INPUT MESSAGE:  C581400030D3000C\r\n0200028090\r\n" + std::string(kIsupEn)},
+        {false, false, "C581400030 D3000C\r\n02 00028090",
+         "\r\n ВВЕДЕННОЕ СООБЩЕНИЕ:  C581400030 D3000C\r\n02 00028090\r\n" + std::string(kIsupRu)},
+        // Two breaks in a row are two line ends, whichever way round; a last break too.
+        {false, true, "C581\n\r400030D3000C0200028090\n",
+         "\r\n INPUT MESSAGE:  C581\r\n\r\n400030D3000C0200028090\r\n\r\n" + std::string(kIsupEn)},
+        {true, true, "0801\n010F", "\r\n INPUT MESSAGE:  0801\r\n010F\r\n" + std::string(kDssEn)},
+        {true, false, "08\r\r01 01\r\n\r\n0F",
+         "\r\n ВВЕДЕННОЕ СООБЩЕНИЕ:  08\r\n\r\n01 01\r\n\r\n0F\r\n" + std::string(kDssRu)},
+    };
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        for (const bool toFile : {false, true}) {
+            test::Bench b;
+            DECODER& d = b.d;
+            if (c.dss1) optDSS_Click(d);
+            if (c.english) optE_Click(d);
+            const std::string path = dir.file("out.txt");
+            if (toFile) {
+                optOUTPUT_Click(d);
+                b.platform.dialogAnswers.push_back(path);
+                cmdSel_Click(d);
+            }
+            d.txtMessage().text = c.typed;
+            cmdAs_Click(d);
+            EXPECT_TRUE(b.platform.boxes.empty()) << c.typed;
+            const std::string text = toFile ? test::readAll(path) : d.INFORM().text;
+            EXPECT_TRUE(text.starts_with(c.header)) << c.typed << (toFile ? " to a file:\n" : " to the window:\n") << text;
+            EXPECT_TRUE(crLfOnly(text)) << c.typed << (toFile ? " to a file:\n" : " to the window:\n") << text;
+            EXPECT_EQ(d.txtMessage().text, c.typed) << "the typed text itself stays as typed";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora

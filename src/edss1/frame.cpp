@@ -144,7 +144,7 @@ void PROTOCOL(DECODER& d) {
         echo = d.txtMessage().text;
     }
     addLine(d, "");
-    addLine(d, pick(d.lang(), {" INPUT MESSAGE:  ", " ВВЕДЕННОЕ СООБЩЕНИЕ:  "}), echo);
+    echoLine(d, echo);
     addLine(d, pick(d.lang(), {" PROTOCOL DISCRIMINATOR: H' ", " ДИСКРИМИНАТОР ПРОТОКОЛА: H' "}), kDiscriminator,
             pick(d.lang(), {" - Q.931 user-network call control messages", ""}));
 }

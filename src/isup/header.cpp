@@ -59,7 +59,7 @@ void subIN(DECODER& d, std::string_view serviceIndicator) {
     if (d.optINPUT() && d.chkKeep() == 1) d.OUTTEXT.clear();
     const std::string& echo = d.optINPUT() ? d.MSGECHO : d.txtMessage().text;
     addLine(d, "");
-    addLine(d, pick(d.lang(), {" INPUT MESSAGE:  ", " ВВЕДЕННОЕ СООБЩЕНИЕ:  "}), echo);
+    echoLine(d, echo);
     addLine(d, pick(d.lang(), {" SERVICE INFORMATION: SI=H'", " ИНДИКАТОР СЛУЖБЫ: SI=H'"}), serviceIndicator,
             pick(d.lang(), {"   -  ISUP ISDN user part", "   -  ISUP ISDN пользовательская часть"}));
 }

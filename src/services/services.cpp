@@ -49,6 +49,17 @@ void dlina(DECODER& d, std::string_view octet) {
     d.DLEN = 2LL * octetValue(left(d.BITS, 8));
 }
 
+void echoLine(DECODER& d, std::string_view echo) {
+    d.OUTTEXT += pick(d.lang(), {" INPUT MESSAGE:  ", " ВВЕДЕННОЕ СООБЩЕНИЕ:  "});
+    for (std::size_t at = echo.find_first_of("\r\n"); at != std::string_view::npos; at = echo.find_first_of("\r\n")) {
+        d.OUTTEXT += echo.substr(0, at);
+        d.OUTTEXT += kCrLf;
+        echo.remove_prefix(echo.substr(at, 2) == kCrLf ? at + 2 : at + 1);
+    }
+    d.OUTTEXT += echo;
+    d.OUTTEXT += kCrLf;
+}
+
 void IA5(DECODER& d, std::string_view hex) {
     if (within(hex, d.IA5TEXT) || within(hex, d.BITS)) return IA5(d, std::string(hex));
     d.IA5TEXT.clear();

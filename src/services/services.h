@@ -33,6 +33,11 @@ void addLine(DECODER& d, const Texts&... texts) {
     d.OUTTEXT += kCrLf;
 }
 
+// Appends the input echo line of a message's header: " INPUT MESSAGE:  " (Russian
+// " ВВЕДЕННОЕ СООБЩЕНИЕ:  ") and the echo. A typed message may run over several lines:
+// each of its line breaks (LF, CR or CR LF) goes out as CR LF, as every line of the text ends.
+void echoLine(DECODER& d, std::string_view echo);
+
 // The length-fault box, in the chosen language, titled with the element's name,
 // followed by MISTAKE with the contents. The caller then stops the element.
 inline constexpr Text kLengthFaultPrompt = {
