@@ -1,7 +1,13 @@
 // The headless driver: options, defaults, stdout, boxes on stderr, exit status.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "shell/headless.h"
 #include "shell/shell.h"
@@ -126,6 +132,102 @@ TEST(Cli, OutputToAPipeWithoutReaderDoesNotWait) {
                            "окно INFO.\n");
         EXPECT_NE(out.find("C581400030D30006"), std::string::npos);
     }
+}
+
+// What velmora-cli's stdout is when a test starts it.
+enum class Stdout { DevNull, Full, Closed, PipeWithoutReader };
+
+struct Ran {
+    int status = -1;  // the exit status, or -1 when it did not exit of itself
+    std::string err;
+};
+
+// Starts the built velmora-cli with the arguments and its stdout as `how` says, and
+// waits for it: its exit status and stderr.
+Ran startCli(const std::vector<std::string>& args, Stdout how) {
+    std::vector<std::string> all{VELMORA_CLI};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int errPipe[2], outPipe[2];
+    if (::pipe(errPipe) != 0 || ::pipe(outPipe) != 0) return {};
+    // A stdout whose reader has gone: the reading end is closed before the start.
+    ::close(outPipe[0]);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(errPipe[1], STDERR_FILENO);
+        switch (how) {
+            case Stdout::DevNull: ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO); break;
+            case Stdout::Full: ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
+            case Stdout::Closed: ::close(STDOUT_FILENO); break;
+            case Stdout::PipeWithoutReader:
+                // As a shell with SIGPIPE ignored leaves it: the write fails, nothing kills.
+                ::signal(SIGPIPE, SIG_IGN);
+                ::dup2(outPipe[1], STDOUT_FILENO);
+                break;
+        }
+        ::close(errPipe[0]);
+        ::close(errPipe[1]);
+        ::close(outPipe[1]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    ::close(outPipe[1]);
+    Ran ran;
+    char piece[4096];
+    for (ssize_t n; (n = ::read(errPipe[0], piece, sizeof piece)) != 0;) {
+        if (n > 0) ran.err.append(piece, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    }
+    ::close(errPipe[0]);
+    int wstatus = 0;
+    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(wstatus)) ran.status = WEXITSTATUS(wstatus);
+    return ran;
+}
+
+// A stdout that cannot take the text (a full disk, closed, a reader that has gone) is
+// a fault like any other: the system's reason on stderr after the boxes, and exit 1
+// (2 stays for bad usage). Nothing to write, nothing to fail.
+TEST(Cli, StdoutThatCannotBeWrittenExitsOne) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    test::TempDir dir;
+    const std::vector<std::string> decode{"--lang", "en", "C581400030D3000616140129010100"};
+    const std::vector<std::string> help{"--help"};
+    const std::vector<std::string> refused{"C5G1"};
+    const std::string refusedBox = "[Некорректный ввод сообщения] Допустимые информационные символы: 0-9, A-F\n";
+    const std::vector<std::string> toFile{"--output", dir.file("out.txt"), "C581400030D3000616140129010100"};
+    struct Case {
+        const std::vector<std::string>& args;
+        Stdout how;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {decode, Stdout::DevNull, 0, ""},
+        {decode, Stdout::Full, 1, "velmora-cli: No space left on device\n"},
+        {decode, Stdout::Closed, 1, "velmora-cli: Bad file descriptor\n"},
+        {decode, Stdout::PipeWithoutReader, 1, "velmora-cli: Broken pipe\n"},
+        {help, Stdout::Full, 1, "velmora-cli: No space left on device\n"},
+        {help, Stdout::Closed, 1, "velmora-cli: Bad file descriptor\n"},
+        {help, Stdout::PipeWithoutReader, 1, "velmora-cli: Broken pipe\n"},
+        // A refused message and output to a file put nothing on stdout.
+        {refused, Stdout::Closed, 1, refusedBox},
+        {toFile, Stdout::Closed, 0, ""},
+        {toFile, Stdout::Full, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const Ran ran = startCli(c.args, c.how);
+        EXPECT_EQ(ran.status, c.status) << c.args[0] << " " << static_cast<int>(c.how);
+        EXPECT_EQ(ran.err, c.err) << c.args[0] << " " << static_cast<int>(c.how);
+    }
+    // Bad usage keeps its 2 whatever stdout is.
+    const Ran bad = startCli({"--bogus"}, Stdout::Full);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.ends_with(kUsage)) << bad.err;
 }
 
 }  // namespace
