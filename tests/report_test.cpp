@@ -249,6 +249,55 @@ TEST_F(ReportRun, OutputFileFailingDuringTheRunGoesOnInTheWindow) {
     EXPECT_EQ(messages.size(), 67u);
 }
 
+// A file that fails part way through a write in the middle of the run (here its size
+// limit, as a disk that fills up): the file is left byte for byte as the run found it
+// (with "Keep data" its earlier text, without it empty, since it was replaced), and the
+// window gets the run's whole text from its start, once; the run goes on there up to the
+// window's 32000-character test.
+TEST_F(ReportRun, OutputFileFailingMidWriteIsLeftAsTheRunFoundIt) {
+    const auto line = [](std::size_t k) { return "MSG " + std::to_string(k) + " " + std::string(996, 'x'); };
+    d.isupDecoder = [&](DECODER& dd, std::string m) {
+        messages.push_back(m);
+        addLine(dd, line(messages.size()));
+    };
+    std::string report;
+    for (int k = 0; k < 200; ++k) report += "0123456789ABCDEF X ";
+    const std::string out = dir.file("out.txt");
+    optOUTPUT_Click(d);
+    b.platform.dialogAnswers.push_back(out);
+    cmdSel_Click(d);
+    // Earlier text ending in the middle of nothing in particular, and an odd character.
+    std::string before = "EARLIER TEXT Ж\r\n";
+    while (before.size() < 30000) before += "EARLIER " + std::to_string(before.size()) + "\r\n";
+    for (int keep : {0, 1}) {
+        SCOPED_TRACE("keep " + std::to_string(keep));
+        dir.write("out.txt", before);
+        messages.clear();
+        b.platform.boxes.clear();
+        d.ctl.INFORM.text = "WINDOW BEFORE\r\n";
+        d.ctl.chkKeep = keep;
+        load(report);
+        {
+            // Pieces go out at each 64 KB, at messages 66 and 132 (about 1 KB each): the
+            // first piece fits, the second stops part way.
+            test::FileSizeLimit limit(130000);
+            cmdAs_Click(d);
+        }
+        const std::string left = test::readAll(out);
+        EXPECT_TRUE(left == (keep == 1 ? before : "")) << left.size() << " bytes left in the file";
+        ASSERT_EQ(b.platform.boxes.size(), 2u);
+        EXPECT_NE(b.platform.boxes[0].prompt.find("\"" + out + "\": File too large."), std::string::npos)
+            << b.platform.boxes[0].prompt;
+        EXPECT_EQ(b.platform.boxes[1].prompt, " Размер данных не должен превышать 34 КБ");
+        EXPECT_EQ(messages.size(), 133u);
+        // As the file was to hold the 132 messages output, after what the window kept.
+        std::string want = keep == 1 ? "WINDOW BEFORE\r\n" : "";
+        for (std::size_t k = 1; k <= 132; ++k) want += line(k) + (keep == 1 && k < 132 ? "\r\n\r\n" : "\r\n");
+        EXPECT_TRUE(d.INFORM().text == want) << d.INFORM().text.size() << " bytes in the window for " << want.size();
+        EXPECT_TRUE(d.INFORM().visible);
+    }
+}
+
 // A named pipe that a process reads gets the text in order, as a file would hold it.
 TEST_F(ReportRun, OutputToAPipeThatIsReadGetsTheText) {
     const std::string pipe = dir.file("pipe.txt");

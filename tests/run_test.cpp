@@ -208,15 +208,49 @@ TEST_F(TypedRun, OutputFileWhoseCloseFailsLosesNothing) {
     cmdSel_Click(d);
     std::vector<std::string> withTheBox;
     b.platform.onBox = [&](const RecordedBox&) { withTheBox.push_back(d.INFORM().visible ? d.INFORM().text : "hidden"); };
+    // The file is cut back to what it held when the run opened it: nothing once replaced,
+    // its earlier text when added to.
+    dir.write("out.txt", "EARLIER\r\n");
     run("01");
+    EXPECT_EQ(test::readAll(path), "");
+    dir.write("out.txt", "EARLIER\r\n");
     d.ctl.chkKeep = 1;
     run("02");
+    EXPECT_EQ(test::readAll(path), "EARLIER\r\n");
     ASSERT_EQ(b.platform.boxes.size(), 2u);
     EXPECT_EQ(withTheBox, (std::vector<std::string>{"MSG 01\r\n", "MSG 01\r\nMSG 02\r\n"}));
     for (const RecordedBox& box : b.platform.boxes) {
         EXPECT_EQ(box.style, BoxStyle::Exclamation);
         EXPECT_NE(box.prompt.find("\"" + path + "\""), std::string::npos);
         EXPECT_NE(box.prompt.find("Input/output error"), std::string::npos);
+    }
+}
+
+// A write that stops part way (a disk that fills up; here the file size limit) leaves
+// the file as the run found it, and the window holds the message's whole text, once.
+TEST_F(TypedRun, OutputFileFailingMidWriteIsLeftAsTheRunFoundIt) {
+    test::TempDir dir;
+    const std::string path = dir.file("out.txt");
+    const std::string text = "MSG " + std::string(3000, 'x') + "\r\n";
+    d.isupDecoder = [&](DECODER& dd, std::string) { dd.OUTTEXT += text; };
+    optOUTPUT_Click(d);
+    b.platform.dialogAnswers.push_back(path);
+    cmdSel_Click(d);
+    const std::string before = "EARLIER TEXT Ж\r\n" + std::string(1000, 'e') + "\r\n";
+    for (int keep : {0, 1}) {
+        SCOPED_TRACE("keep " + std::to_string(keep));
+        dir.write("out.txt", before);
+        b.platform.boxes.clear();
+        d.ctl.INFORM.text = "WINDOW BEFORE\r\n";
+        d.ctl.chkKeep = keep;
+        {
+            test::FileSizeLimit limit(2000);
+            run("01");
+        }
+        EXPECT_EQ(test::readAll(path), keep == 1 ? before : "");
+        ASSERT_EQ(b.platform.boxes.size(), 1u);
+        EXPECT_NE(b.platform.boxes[0].prompt.find("File too large"), std::string::npos);
+        EXPECT_EQ(d.INFORM().text, (keep == 1 ? "WINDOW BEFORE\r\n" : "") + text);
     }
 }
 

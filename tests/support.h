@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include <sys/resource.h>
+
 #include "platform/scripted.h"
 #include "services/decoder.h"
 
@@ -47,5 +49,23 @@ inline std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// Lowers the process's file size limit to `bytes` while it lives: a write past it takes
+// the bytes below the limit and then fails, as on a disk that fills up during the write.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+};
 
 }  // namespace velmora::test

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -112,26 +113,34 @@ bool writeAll(int fd, std::string_view first, std::string_view second, long long
     return true;
 }
 
-// writeAll() on a pipe, a socket or a device: a reader that has gone is a write error
-// (EPIPE) here, not a signal that ends the program.
-bool writeStream(int fd, std::string_view bytes) {
-    sigset_t pipe, old, pending;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
+// Runs `write` with the signal `sig` held back, so that a write that raises it fails
+// with its error instead of ending the program: SIGPIPE when a pipe's reader has gone
+// (EPIPE), SIGXFSZ past the file size limit (EFBIG). A signal the write raised is taken
+// back, so that letting the signal through again does not deliver it.
+template <typename Write>
+bool holdingSignal(int sig, Write write) {
+    sigset_t held, old, pending;
+    sigemptyset(&held);
+    sigaddset(&held, sig);
     sigpending(&pending);
-    const bool pipePending = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &pipe, &old);
-    const bool ok = writeAll(fd, bytes, {}, -1);
+    const bool pendingBefore = sigismember(&pending, sig) == 1;
+    pthread_sigmask(SIG_BLOCK, &held, &old);
+    const bool ok = write();
     const int err = errno;
-    if (!ok && err == EPIPE && !pipePending) {
-        // Take back the signal this write raised, so that unblocking does not deliver it.
+    if (!ok && !pendingBefore && sigpending(&pending) == 0 && sigismember(&pending, sig) == 1) {
         const timespec now{};
-        while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
+        while (sigtimedwait(&held, nullptr, &now) < 0 && errno == EINTR) {
         }
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     errno = err;
     return ok;
+}
+
+// Whether a file size limit is set for this process: a write past it raises SIGXFSZ.
+bool fileSizeLimited() {
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
 }
 }  // namespace
 
@@ -157,7 +166,43 @@ FileResult OutputFile::open(const std::string& path, bool append) {
     const int mode = ::fcntl(fd_, F_GETFL);
     if (::fstat(fd_, &st) != 0 || mode < 0 || ::fcntl(fd_, F_SETFL, mode & ~O_NONBLOCK) != 0) return failure(errno);
     stream_ = !S_ISREG(st.st_mode);
+    if (stream_) {
+        heldSignal_ = SIGPIPE;
+    } else {
+        // What a failed run cuts the file back to: the text it held before (with
+        // "Keep data"), or nothing (it was replaced).
+        path_ = path;
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
+        startSize_ = st.st_size;
+        heldSignal_ = fileSizeLimited() ? SIGXFSZ : 0;
+    }
     return {true, {}};
+}
+
+void OutputFile::cutBack(int fd) const {
+    if (startSize_ >= 0) ::ftruncate(fd, static_cast<off_t>(startSize_));
+}
+
+void OutputFile::cutBackClosed() const {
+    if (startSize_ < 0) return;
+    // Opened again by its name, and cut only when the name still leads to the same file.
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_dev == device_ && st.st_ino == inode_) cutBack(fd);
+    ::close(fd);
+}
+
+void OutputFile::takeBack() {
+    std::size_t size = pending_.size();
+    for (const std::string& piece : taken_) size += piece.size();
+    std::string all;
+    all.reserve(size);
+    for (const std::string& piece : taken_) all += piece;
+    all += pending_;
+    pending_ = std::move(all);
+    taken_.clear();
 }
 
 FileResult OutputFile::step(const std::string& path, std::string_view text, bool append) {
@@ -192,7 +237,15 @@ void OutputFile::collect(std::string_view text) {
 }
 
 FileResult OutputFile::fail(int err) {
-    if (fd_ >= 0) close_(fd_);  // nothing more goes to this file
+    if (fd_ >= 0) {
+        // A file is left as the run found it, and all that the run wrote counts as
+        // unwritten; what a pipe or a device took is gone and stays taken.
+        if (!stream_) {
+            cutBack(fd_);
+            takeBack();
+        }
+        close_(fd_);  // nothing more goes to this file
+    }
     fd_ = -1;
     failed_ = true;
     return failure(err);
@@ -201,18 +254,14 @@ FileResult OutputFile::fail(int err) {
 FileResult OutputFile::flush() {
     if (fd_ < 0) return {true, {}};
     errno = 0;
-    bool ok = true;
-    if (stream_) {
-        ok = writeStream(fd_, pending_);
-    } else if (append_) {
-        ok = writeAll(fd_, pending_, {}, -1);
-    } else {
+    const auto write = [this] {
+        if (stream_ || append_) return writeAll(fd_, pending_, {}, -1);
         // The text's new end goes where the last CR LF stood, and CR LF after it.
         const std::size_t at = textSize_ - pending_.size();
-        ok = writeAll(fd_, pending_, kCrLf, static_cast<long long>(at));
-        if (ok && rewrite_) ok = ::ftruncate(fd_, static_cast<off_t>(textSize_ + kCrLf.size())) == 0;
-    }
-    if (!ok) return fail(errno);
+        return writeAll(fd_, pending_, kCrLf, static_cast<long long>(at)) &&
+               (!rewrite_ || ::ftruncate(fd_, static_cast<off_t>(textSize_ + kCrLf.size())) == 0);
+    };
+    if (!(heldSignal_ != 0 ? holdingSignal(heldSignal_, write) : write())) return fail(errno);
     rewrite_ = false;
     // Kept, without copying, until the file is closed without fault.
     if (!pending_.empty()) taken_.push_back(std::move(pending_));
@@ -225,18 +274,20 @@ FileResult OutputFile::flush() {
 
 FileResult OutputFile::finish() {
     FileResult r = flush();
-    if (r.ok && fd_ >= 0 && stream_ && !append_ && !writeStream(fd_, kCrLf)) r = fail(errno);
+    if (r.ok && fd_ >= 0 && stream_ && !append_ &&
+        !holdingSignal(SIGPIPE, [this] { return writeAll(fd_, kCrLf, {}, -1); }))
+        r = fail(errno);
     if (fd_ >= 0) {
         errno = 0;
         const bool closed = close_(fd_) == 0;
         const int err = errno;
         fd_ = -1;
         if (!closed) {
-            // What the file took may not be stored: all of it counts as unwritten.
+            // What the file took may not be stored: all of it counts as unwritten, and
+            // a file is cut back to what it held before the run.
             failed_ = true;
-            std::string all;
-            for (const std::string& piece : taken_) all += piece;
-            pending_ = std::move(all) + pending_;
+            cutBackClosed();
+            takeBack();
             r = failure(err);
         }
     }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace velmora {
 
 struct FileResult {
@@ -36,7 +38,13 @@ bool sameFile(const std::string& a, const std::string& b);
 // Once the file cannot be opened or written, it is closed and nothing more goes to it:
 // what the steps put from then on is kept, with what had not been written yet, as the
 // unwritten text. Until the file is closed without fault, nothing written is taken for
-// stored: when the close fails, all that this run put in the file is unwritten text.
+// stored. When a write or the close fails, a file is cut back to the length it had when
+// the run opened it (the earlier text with "Keep data", nothing without it) and all that
+// this run put in it is unwritten text; a pipe or a device cannot take back what it took,
+// so there only the close's fault makes all of it unwritten.
+//
+// A write past the process's file size limit, or into a pipe whose reader has gone,
+// fails with its reason instead of ending the program.
 class OutputFile {
 public:
     // Closes a file descriptor as close(2) does; tests hand in one that fails.
@@ -62,10 +70,21 @@ private:
     void collect(std::string_view text);
     FileResult flush();
     FileResult fail(int err);
+    // Cuts a file back to its length when opened: through `fd`, or by its name once closed.
+    void cutBack(int fd) const;
+    void cutBackClosed() const;
+    // All that was written goes back to the unwritten text.
+    void takeBack();
 
     Closer close_;
     int fd_ = -1;
     bool stream_ = false;     // a pipe or a device: written in order only
+    int heldSignal_ = 0;      // the signal a write may raise, held back while it writes
+    // A file: its name, identity and length when opened (-1: not opened as a file).
+    std::string path_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    long long startSize_ = -1;
     bool failed_ = false;
     bool append_ = false;
     std::string pending_;             // bytes not written yet
