@@ -179,11 +179,6 @@ DecoderWindow::DecoderWindow(Desktop& desktop) : desktop_(desktop) {
 
     QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("About..."));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    // Alt+A opens the menu, as Alt and the underlined letter press the buttons; its
-    // caption stays as it is.
-    auto* openAbout = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_A), this);
-    connect(openAbout, &QShortcut::activated, this,
-            [this, mnuAbout] { menuBar()->setActiveAction(mnuAbout->menuAction()); });
     QAction* itmProgram = mnuAbout->addAction(qtText(kProgramTitle));
     itmProgram->setObjectName(QStringLiteral("itmProgram"));
     QAction* itmAuthor = mnuAbout->addAction(QStringLiteral("Author"));
@@ -193,6 +188,14 @@ DecoderWindow::DecoderWindow(Desktop& desktop) : desktop_(desktop) {
         if (HelpWindow* help = desktop_.helpWindow()) bringUp(help);
     });
     connect(itmAuthor, &QAction::triggered, this, [this] { desktop_.call(itmAuthor_Click); });
+    // Alt+A opens the menu, as Alt and the underlined letter press the buttons; its
+    // caption stays as it is. Opened from the keyboard, it opens as the menu bar opens a
+    // menu by its letter: with its first item selected, so that Enter takes it.
+    auto* openAbout = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_A), this);
+    connect(openAbout, &QShortcut::activated, this, [this, mnuAbout, itmProgram] {
+        menuBar()->setActiveAction(mnuAbout->menuAction());
+        mnuAbout->setActiveAction(itmProgram);
+    });
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

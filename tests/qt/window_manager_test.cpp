@@ -219,6 +219,7 @@ private slots:
     void focusStaysInTheMessageBoxAfterARun();
     void keptOutputShowsWhereThisRunBegins();
     void altWithALetterTypesNothing();
+    void aboutMenuByKeyboard();
 };
 
 void WindowManagerTest::outputWindowComesBackAtItsFirstSize() {
@@ -542,6 +543,24 @@ void WindowManagerTest::altWithALetterTypesNothing() {
     QCOMPARE(message->toPlainText(), QStringLiteral("C581"));
     QTest::keyClick(message, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(message->textCursor().selectedText(), QStringLiteral("C581"));
+}
+
+// Alt+A opens the menu "About..." as the menu bar opens a menu by its letter: its first
+// item selected, so that Enter opens the help window.
+void WindowManagerTest::aboutMenuByKeyboard() {
+    DesktopBench b;
+    QWidget* main = &b.desktop.mainWindow();
+    waitForFrame(main);
+    QVERIFY(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 5000));
+    auto* about = main->findChild<QMenu*>(QStringLiteral("mnuAbout"));
+    QTest::keyClick(b.control<QPlainTextEdit>("txtMessage"), Qt::Key_A, Qt::AltModifier);
+    QVERIFY(QTest::qWaitFor([about] { return QApplication::activePopupWidget() == about; }, 5000));
+    QCOMPARE(about->activeAction(), main->findChild<QAction*>(QStringLiteral("itmProgram")));
+    QCOMPARE(b.desktop.helpWindow(), nullptr);
+    QTest::keyClick(about, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&b] { return b.desktop.helpWindow() != nullptr && b.desktop.helpWindow()->isVisible(); },
+                            5000));
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 QTEST_MAIN(WindowManagerTest)
