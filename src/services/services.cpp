@@ -49,9 +49,20 @@ void dlina(DECODER& d, std::string_view octet) {
     d.DLEN = 2LL * octetValue(left(d.BITS, 8));
 }
 
+namespace {
+// Where the first line break (CR or LF) of the text stands: its position, or the text's size.
+std::size_t lineBreakAt(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto* lf = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+    const std::size_t end = lf != nullptr ? static_cast<std::size_t>(lf - text.data()) : text.size();
+    const auto* cr = static_cast<const char*>(std::memchr(text.data(), '\r', end));
+    return cr != nullptr ? static_cast<std::size_t>(cr - text.data()) : end;
+}
+}  // namespace
+
 void echoLine(DECODER& d, std::string_view echo) {
     d.OUTTEXT += pick(d.lang(), {" INPUT MESSAGE:  ", " ВВЕДЕННОЕ СООБЩЕНИЕ:  "});
-    for (std::size_t at = echo.find_first_of("\r\n"); at != std::string_view::npos; at = echo.find_first_of("\r\n")) {
+    for (std::size_t at = lineBreakAt(echo); at < echo.size(); at = lineBreakAt(echo)) {
         d.OUTTEXT += echo.substr(0, at);
         d.OUTTEXT += kCrLf;
         echo.remove_prefix(echo.substr(at, 2) == kCrLf ? at + 2 : at + 1);
