@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,16 +136,31 @@ TEST(Cli, OutputToAPipeWithoutReaderDoesNotWait) {
 }
 
 // What velmora-cli's stdout is when a test starts it.
-enum class Stdout { DevNull, Full, Closed, PipeWithoutReader };
+enum class Stdout { Read, File, DevNull, Full, Closed, PipeWithoutReader };
 
 struct Ran {
     int status = -1;  // the exit status, or -1 when it did not exit of itself
+    std::string out;  // with Stdout::Read
     std::string err;
 };
 
-// Starts the built velmora-cli with the arguments and its stdout as `how` says, and
-// waits for it: its exit status and stderr.
-Ran startCli(const std::vector<std::string>& args, Stdout how) {
+// Reads the descriptor to its end and closes it.
+std::string readToEnd(int fd) {
+    std::string text;
+    char piece[4096];
+    for (ssize_t n; (n = ::read(fd, piece, sizeof piece)) != 0;) {
+        if (n > 0) text.append(piece, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    }
+    ::close(fd);
+    return text;
+}
+
+// Starts the built velmora-cli with the arguments, its stdout as `how` says (a file:
+// `stdoutFile`) and the file size limit given, and waits for it: its exit status,
+// stdout and stderr.
+Ran startCli(const std::vector<std::string>& args, Stdout how, rlim_t fileSizeLimit = RLIM_INFINITY,
+             const std::string& stdoutFile = {}) {
     std::vector<std::string> all{VELMORA_CLI};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -153,11 +169,17 @@ Ran startCli(const std::vector<std::string>& args, Stdout how) {
     int errPipe[2], outPipe[2];
     if (::pipe(errPipe) != 0 || ::pipe(outPipe) != 0) return {};
     // A stdout whose reader has gone: the reading end is closed before the start.
-    ::close(outPipe[0]);
+    if (how != Stdout::Read) ::close(outPipe[0]);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        if (fileSizeLimit != RLIM_INFINITY) ::setrlimit(RLIMIT_FSIZE, &limit);
         ::dup2(errPipe[1], STDERR_FILENO);
         switch (how) {
+            case Stdout::Read: ::dup2(outPipe[1], STDOUT_FILENO); break;
+            case Stdout::File:
+                ::dup2(::open(stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+                break;
             case Stdout::DevNull: ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO); break;
             case Stdout::Full: ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
             case Stdout::Closed: ::close(STDOUT_FILENO); break;
@@ -169,6 +191,7 @@ Ran startCli(const std::vector<std::string>& args, Stdout how) {
         }
         ::close(errPipe[0]);
         ::close(errPipe[1]);
+        if (how == Stdout::Read) ::close(outPipe[0]);
         ::close(outPipe[1]);
         ::execv(argv[0], argv.data());
         ::_exit(127);
@@ -176,12 +199,9 @@ Ran startCli(const std::vector<std::string>& args, Stdout how) {
     ::close(errPipe[1]);
     ::close(outPipe[1]);
     Ran ran;
-    char piece[4096];
-    for (ssize_t n; (n = ::read(errPipe[0], piece, sizeof piece)) != 0;) {
-        if (n > 0) ran.err.append(piece, static_cast<std::size_t>(n));
-        else if (errno != EINTR) break;
-    }
-    ::close(errPipe[0]);
+    // It writes stdout, closes it, then writes stderr: read in that order.
+    if (how == Stdout::Read) ran.out = readToEnd(outPipe[0]);
+    ran.err = readToEnd(errPipe[0]);
     int wstatus = 0;
     while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
     }
@@ -228,6 +248,26 @@ TEST(Cli, StdoutThatCannotBeWrittenExitsOne) {
     const Ran bad = startCli({"--bogus"}, Stdout::Full);
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.ends_with(kUsage)) << bad.err;
+    // A stdout that is a file past the file size limit: a fault named like the others.
+    const Ran limited = startCli(decode, Stdout::File, 100, dir.file("stdout.txt"));
+    EXPECT_EQ(limited.status, 1);
+    EXPECT_EQ(limited.err, "velmora-cli: File too large\n");
+}
+
+// The file size limit reached while the output file is written: the program is not
+// ended by it; the file is left as it was, and the text goes to stdout from its start.
+TEST(Cli, OutputFilePastTheSizeLimitIsLeftAsItWas) {
+    test::TempDir dir;
+    const std::string before(1000, 'e');
+    const std::string out = dir.write("out.txt", before);
+    const Ran ran = startCli({"--lang", "en", "--output", out, "--keep", "C581400030D3000616140129010100"}, Stdout::Read,
+                             before.size() + 100);
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.err, "[Velmora] Невозможно записать файл \"" + out +
+                           "\": File too large. Декодированный текст выведен в окно INFO.\n");
+    EXPECT_EQ(test::readAll(out), before);
+    EXPECT_TRUE(ran.out.starts_with("\r\n INPUT MESSAGE:  C581400030D3000616140129010100\r\n")) << ran.out;
+    EXPECT_TRUE(ran.out.ends_with(" END OF OPTIONAL PARAMETERS\r\n")) << ran.out;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/scripted.h"
 #include "services/decoder.h"
+#include "shell/files.h"
 
 namespace velmora::test {
 
@@ -52,9 +53,11 @@ inline std::string readAll(const std::string& path) {
 
 // Lowers the process's file size limit to `bytes` while it lives: a write past it takes
 // the bytes below the limit and then fails, as on a disk that fills up during the write.
+// The signal such a write raises is ignored, as the programs ignore it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
+        ignoreFileSizeSignal();
         ::getrlimit(RLIMIT_FSIZE, &old_);
         rlimit lowered = old_;
         lowered.rlim_cur = bytes;

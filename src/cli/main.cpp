@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "shell/files.h"
 #include "shell/headless.h"
 
 namespace {
@@ -37,6 +38,8 @@ int toStdout(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file size limit is a fault named like any other.
+    velmora::ignoreFileSizeSignal();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string out, err;
     int status = velmora::runHeadless(args, out, err);

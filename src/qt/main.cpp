@@ -5,9 +5,11 @@
 #include "qt/desktop.h"
 #include "qt/look.h"
 #include "qt/pictures.h"
+#include "shell/files.h"
 #include "velmora_version.h"
 
 int main(int argc, char** argv) {
+    velmora::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(velmora::qt::qtText(velmora::kProgramTitle));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

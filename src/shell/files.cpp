@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -113,21 +112,21 @@ bool writeAll(int fd, std::string_view first, std::string_view second, long long
     return true;
 }
 
-// Runs `write` with the signal `sig` held back, so that a write that raises it fails
-// with its error instead of ending the program: SIGPIPE when a pipe's reader has gone
-// (EPIPE), SIGXFSZ past the file size limit (EFBIG). A signal the write raised is taken
-// back, so that letting the signal through again does not deliver it.
+// Runs `write` on a pipe, a socket or a device with SIGPIPE held back, so that a reader
+// that has gone is a write error (EPIPE) here, not a signal that ends the program. A
+// signal the write raised is taken back, so that letting it through again does not
+// deliver it.
 template <typename Write>
-bool holdingSignal(int sig, Write write) {
+bool holdingPipeSignal(Write write) {
     sigset_t held, old, pending;
     sigemptyset(&held);
-    sigaddset(&held, sig);
+    sigaddset(&held, SIGPIPE);
     sigpending(&pending);
-    const bool pendingBefore = sigismember(&pending, sig) == 1;
+    const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
     pthread_sigmask(SIG_BLOCK, &held, &old);
     const bool ok = write();
     const int err = errno;
-    if (!ok && !pendingBefore && sigpending(&pending) == 0 && sigismember(&pending, sig) == 1) {
+    if (!ok && !pendingBefore && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
         const timespec now{};
         while (sigtimedwait(&held, nullptr, &now) < 0 && errno == EINTR) {
         }
@@ -137,12 +136,9 @@ bool holdingSignal(int sig, Write write) {
     return ok;
 }
 
-// Whether a file size limit is set for this process: a write past it raises SIGXFSZ.
-bool fileSizeLimited() {
-    rlimit limit{};
-    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-}
 }  // namespace
+
+void ignoreFileSizeSignal() { ::signal(SIGXFSZ, SIG_IGN); }
 
 OutputFile::OutputFile(Closer closer) : close_(closer != nullptr ? closer : ::close) {}
 
@@ -166,16 +162,13 @@ FileResult OutputFile::open(const std::string& path, bool append) {
     const int mode = ::fcntl(fd_, F_GETFL);
     if (::fstat(fd_, &st) != 0 || mode < 0 || ::fcntl(fd_, F_SETFL, mode & ~O_NONBLOCK) != 0) return failure(errno);
     stream_ = !S_ISREG(st.st_mode);
-    if (stream_) {
-        heldSignal_ = SIGPIPE;
-    } else {
+    if (!stream_) {
         // What a failed run cuts the file back to: the text it held before (with
         // "Keep data"), or nothing (it was replaced).
         path_ = path;
         device_ = st.st_dev;
         inode_ = st.st_ino;
         startSize_ = st.st_size;
-        heldSignal_ = fileSizeLimited() ? SIGXFSZ : 0;
     }
     return {true, {}};
 }
@@ -261,7 +254,7 @@ FileResult OutputFile::flush() {
         return writeAll(fd_, pending_, kCrLf, static_cast<long long>(at)) &&
                (!rewrite_ || ::ftruncate(fd_, static_cast<off_t>(textSize_ + kCrLf.size())) == 0);
     };
-    if (!(heldSignal_ != 0 ? holdingSignal(heldSignal_, write) : write())) return fail(errno);
+    if (!(stream_ ? holdingPipeSignal(write) : write())) return fail(errno);
     rewrite_ = false;
     // Kept, without copying, until the file is closed without fault.
     if (!pending_.empty()) taken_.push_back(std::move(pending_));
@@ -275,7 +268,7 @@ FileResult OutputFile::flush() {
 FileResult OutputFile::finish() {
     FileResult r = flush();
     if (r.ok && fd_ >= 0 && stream_ && !append_ &&
-        !holdingSignal(SIGPIPE, [this] { return writeAll(fd_, kCrLf, {}, -1); }))
+        !holdingPipeSignal([this] { return writeAll(fd_, kCrLf, {}, -1); }))
         r = fail(errno);
     if (fd_ >= 0) {
         errno = 0;

@@ -21,6 +21,10 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::str
 // their names: a link, another spelling of the folder.
 bool sameFile(const std::string& a, const std::string& b);
 
+// Makes a write past the process's file size limit fail with its reason ("File too
+// large") instead of ending the program: each program calls it once at its start.
+void ignoreFileSizeSignal();
+
 // The output file of one decode run, opened once and written as the run goes.
 //
 // Each output step puts a text in the file: without "Keep data" the file then holds that
@@ -43,8 +47,8 @@ bool sameFile(const std::string& a, const std::string& b);
 // this run put in it is unwritten text; a pipe or a device cannot take back what it took,
 // so there only the close's fault makes all of it unwritten.
 //
-// A write past the process's file size limit, or into a pipe whose reader has gone,
-// fails with its reason instead of ending the program.
+// A write into a pipe whose reader has gone fails with its reason instead of ending the
+// program; so does a write past the file size limit, once ignoreFileSizeSignal() is called.
 class OutputFile {
 public:
     // Closes a file descriptor as close(2) does; tests hand in one that fails.
@@ -79,7 +83,6 @@ private:
     Closer close_;
     int fd_ = -1;
     bool stream_ = false;     // a pipe or a device: written in order only
-    int heldSignal_ = 0;      // the signal a write may raise, held back while it writes
     // A file: its name, identity and length when opened (-1: not opened as a file).
     std::string path_;
     dev_t device_ = 0;
