@@ -112,30 +112,27 @@ bool writeAll(int fd, std::string_view first, std::string_view second, long long
     return true;
 }
 
-// Runs `write` on a pipe, a socket or a device with SIGPIPE held back, so that a reader
-// that has gone is a write error (EPIPE) here, not a signal that ends the program. A
-// signal the write raised is taken back, so that letting it through again does not
-// deliver it.
-template <typename Write>
-bool holdingPipeSignal(Write write) {
-    sigset_t held, old, pending;
-    sigemptyset(&held);
-    sigaddset(&held, SIGPIPE);
+// writeAll() on a pipe, a socket or a device: a reader that has gone is a write error
+// (EPIPE) here, not a signal that ends the program.
+bool writeStream(int fd, std::string_view bytes) {
+    sigset_t pipe, old, pending;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
     sigpending(&pending);
-    const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &held, &old);
-    const bool ok = write();
+    const bool pipePending = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe, &old);
+    const bool ok = writeAll(fd, bytes, {}, -1);
     const int err = errno;
-    if (!ok && !pendingBefore && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+    if (!ok && err == EPIPE && !pipePending) {
+        // Take back the signal this write raised, so that unblocking does not deliver it.
         const timespec now{};
-        while (sigtimedwait(&held, nullptr, &now) < 0 && errno == EINTR) {
+        while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) {
         }
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     errno = err;
     return ok;
 }
-
 }  // namespace
 
 void ignoreFileSizeSignal() { ::signal(SIGXFSZ, SIG_IGN); }
@@ -247,14 +244,18 @@ FileResult OutputFile::fail(int err) {
 FileResult OutputFile::flush() {
     if (fd_ < 0) return {true, {}};
     errno = 0;
-    const auto write = [this] {
-        if (stream_ || append_) return writeAll(fd_, pending_, {}, -1);
+    bool ok = true;
+    if (stream_) {
+        ok = writeStream(fd_, pending_);
+    } else if (append_) {
+        ok = writeAll(fd_, pending_, {}, -1);
+    } else {
         // The text's new end goes where the last CR LF stood, and CR LF after it.
         const std::size_t at = textSize_ - pending_.size();
-        return writeAll(fd_, pending_, kCrLf, static_cast<long long>(at)) &&
-               (!rewrite_ || ::ftruncate(fd_, static_cast<off_t>(textSize_ + kCrLf.size())) == 0);
-    };
-    if (!(stream_ ? holdingPipeSignal(write) : write())) return fail(errno);
+        ok = writeAll(fd_, pending_, kCrLf, static_cast<long long>(at));
+        if (ok && rewrite_) ok = ::ftruncate(fd_, static_cast<off_t>(textSize_ + kCrLf.size())) == 0;
+    }
+    if (!ok) return fail(errno);
     rewrite_ = false;
     // Kept, without copying, until the file is closed without fault.
     if (!pending_.empty()) taken_.push_back(std::move(pending_));
@@ -267,9 +268,7 @@ FileResult OutputFile::flush() {
 
 FileResult OutputFile::finish() {
     FileResult r = flush();
-    if (r.ok && fd_ >= 0 && stream_ && !append_ &&
-        !holdingPipeSignal([this] { return writeAll(fd_, kCrLf, {}, -1); }))
-        r = fail(errno);
+    if (r.ok && fd_ >= 0 && stream_ && !append_ && !writeStream(fd_, kCrLf)) r = fail(errno);
     if (fd_ >= 0) {
         errno = 0;
         const bool closed = close_(fd_) == 0;
