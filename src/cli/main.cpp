@@ -12,25 +12,12 @@
 
 namespace {
 
-// Writes all of `bytes` to the descriptor: 0, or the system's error number.
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
-
 // Puts the text on stdout and closes it, as a command-line tool does: 0, or the
 // system's error number of the write or the close that failed (a full disk, a reader
 // that has gone). A stdout that was never open is a fault only when there was
 // something to write.
 int toStdout(std::string_view text) {
-    int err = writeAll(STDOUT_FILENO, text);
+    int err = velmora::writeAll(STDOUT_FILENO, text) ? 0 : errno;
     if (::close(STDOUT_FILENO) != 0 && err == 0 && !(errno == EBADF && text.empty())) err = errno;
     return err;
 }
@@ -50,6 +37,6 @@ int main(int argc, char** argv) {
         err += "\n";
         if (status != 2) status = 1;
     }
-    writeAll(STDERR_FILENO, err);
+    velmora::writeAll(STDERR_FILENO, err);
     return status;
 }

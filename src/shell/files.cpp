@@ -81,7 +81,7 @@ constexpr std::string_view kPipeWithoutReader = "это именованный �
 
 // Writes all of `first` and then `second`, at `at` when it is 0 or more, else where the
 // file stands.
-bool writeAll(int fd, std::string_view first, std::string_view second, long long at) {
+bool writePieces(int fd, std::string_view first, std::string_view second, long long at) {
     iovec pieces[2] = {{const_cast<char*>(first.data()), first.size()},
                        {const_cast<char*>(second.data()), second.size()}};
     iovec* next = pieces;
@@ -112,6 +112,11 @@ bool writeAll(int fd, std::string_view first, std::string_view second, long long
     return true;
 }
 
+}  // namespace
+
+bool writeAll(int fd, std::string_view bytes) { return writePieces(fd, bytes, {}, -1); }
+
+namespace {
 // writeAll() on a pipe, a socket or a device: a reader that has gone is a write error
 // (EPIPE) here, not a signal that ends the program.
 bool writeStream(int fd, std::string_view bytes) {
@@ -121,7 +126,7 @@ bool writeStream(int fd, std::string_view bytes) {
     sigpending(&pending);
     const bool pipePending = sigismember(&pending, SIGPIPE) == 1;
     pthread_sigmask(SIG_BLOCK, &pipe, &old);
-    const bool ok = writeAll(fd, bytes, {}, -1);
+    const bool ok = writeAll(fd, bytes);
     const int err = errno;
     if (!ok && err == EPIPE && !pipePending) {
         // Take back the signal this write raised, so that unblocking does not deliver it.
@@ -170,18 +175,16 @@ FileResult OutputFile::open(const std::string& path, bool append) {
     return {true, {}};
 }
 
-void OutputFile::cutBack(int fd) const {
-    if (startSize_ >= 0) ::ftruncate(fd, static_cast<off_t>(startSize_));
-}
-
-void OutputFile::cutBackClosed() const {
+void OutputFile::cutBack() const {
     if (startSize_ < 0) return;
-    // Opened again by its name, and cut only when the name still leads to the same file.
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    // Once closed, the file is opened again by its name, and cut only where that name
+    // still leads to the same file.
+    const int fd = fd_ >= 0 ? fd_ : ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_dev == device_ && st.st_ino == inode_) cutBack(fd);
-    ::close(fd);
+    if (::fstat(fd, &st) == 0 && st.st_dev == device_ && st.st_ino == inode_)
+        ::ftruncate(fd, static_cast<off_t>(startSize_));
+    if (fd != fd_) ::close(fd);
 }
 
 void OutputFile::takeBack() {
@@ -231,7 +234,7 @@ FileResult OutputFile::fail(int err) {
         // A file is left as the run found it, and all that the run wrote counts as
         // unwritten; what a pipe or a device took is gone and stays taken.
         if (!stream_) {
-            cutBack(fd_);
+            cutBack();
             takeBack();
         }
         close_(fd_);  // nothing more goes to this file
@@ -248,11 +251,11 @@ FileResult OutputFile::flush() {
     if (stream_) {
         ok = writeStream(fd_, pending_);
     } else if (append_) {
-        ok = writeAll(fd_, pending_, {}, -1);
+        ok = writeAll(fd_, pending_);
     } else {
         // The text's new end goes where the last CR LF stood, and CR LF after it.
         const std::size_t at = textSize_ - pending_.size();
-        ok = writeAll(fd_, pending_, kCrLf, static_cast<long long>(at));
+        ok = writePieces(fd_, pending_, kCrLf, static_cast<long long>(at));
         if (ok && rewrite_) ok = ::ftruncate(fd_, static_cast<off_t>(textSize_ + kCrLf.size())) == 0;
     }
     if (!ok) return fail(errno);
@@ -278,7 +281,7 @@ FileResult OutputFile::finish() {
             // What the file took may not be stored: all of it counts as unwritten, and
             // a file is cut back to what it held before the run.
             failed_ = true;
-            cutBackClosed();
+            cutBack();
             takeBack();
             r = failure(err);
         }

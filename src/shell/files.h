@@ -21,6 +21,10 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::str
 // their names: a link, another spelling of the folder.
 bool sameFile(const std::string& a, const std::string& b);
 
+// Writes all of `bytes` where the descriptor stands, going on after a short or an
+// interrupted write: true, or false with the system's reason in errno.
+bool writeAll(int fd, std::string_view bytes);
+
 // Makes a write past the process's file size limit fail with its reason ("File too
 // large") instead of ending the program: each program calls it once at its start.
 void ignoreFileSizeSignal();
@@ -74,9 +78,10 @@ private:
     void collect(std::string_view text);
     FileResult flush();
     FileResult fail(int err);
-    // Cuts a file back to its length when opened: through `fd`, or by its name once closed.
-    void cutBack(int fd) const;
-    void cutBackClosed() const;
+    // Cuts a file back to its length when the run opened it: through the descriptor
+    // while it is open, else opened again by its name (only when that still leads to
+    // the same file). A pipe or a device is left alone.
+    void cutBack() const;
     // All that was written goes back to the unwritten text.
     void takeBack();
 
