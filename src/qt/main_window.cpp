@@ -179,6 +179,10 @@ DecoderWindow::DecoderWindow(Desktop& desktop) : desktop_(desktop) {
 
     QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("About..."));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuAbout_ = mnuAbout;
+    // Escape closes the menu and gives the keyboard back to the control it came from
+    // (the menu bar would keep it, unseen, until a second Escape).
+    mnuAbout->installEventFilter(this);
     QAction* itmProgram = mnuAbout->addAction(qtText(kProgramTitle));
     itmProgram->setObjectName(QStringLiteral("itmProgram"));
     QAction* itmAuthor = mnuAbout->addAction(QStringLiteral("Author"));
@@ -237,6 +241,10 @@ bool DecoderWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto found = keyHandlers_.find(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == mnuAbout_ && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            mnuAbout_->hide();
+            return true;
+        }
         // Only keys without Alt, Ctrl or Meta type into the message.
         if (watched == txtMessage_ && typesWithModifier(key)) return true;
         if (found != keyHandlers_.end() && typesCharacter(key)) {

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -53,6 +54,7 @@ private:
     QRadioButton *optSS7_, *optDSS_, *optR_, *optE_, *optSINGLE_, *optINPUT_, *optS_, *optOUTPUT_;
     QPushButton *cmdINPUT_, *cmdSel_, *cmdAs_, *cmdCancel_;
     QCheckBox* chkKeep_;
+    QMenu* mnuAbout_;
     std::map<QObject*, KeyHandler> keyHandlers_;
 
     // What the message box shows: the model's text, and whether the user has

@@ -220,6 +220,7 @@ private slots:
     void keptOutputShowsWhereThisRunBegins();
     void altWithALetterTypesNothing();
     void aboutMenuByKeyboard();
+    void escapeClosesTheAboutMenuAndGivesTheKeyboardBack();
 };
 
 void WindowManagerTest::outputWindowComesBackAtItsFirstSize() {
@@ -561,6 +562,40 @@ void WindowManagerTest::aboutMenuByKeyboard() {
     QVERIFY(QTest::qWaitFor([&b] { return b.desktop.helpWindow() != nullptr && b.desktop.helpWindow()->isVisible(); },
                             5000));
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+// Keys as the window system delivers them to the main window: to the open menu, else to
+// the control that has the keyboard.
+void typeAtTheWindow(QWidget* main, const char* keys) {
+    for (const char* k = keys; *k != '\0'; ++k) QTest::keyClick(main->windowHandle(), *k);
+}
+
+// Alt+A, then Escape: the menu closes, and the keys typed next reach the message box
+// (the menu bar kept them, so that the message was decoded cut short).
+void WindowManagerTest::escapeClosesTheAboutMenuAndGivesTheKeyboardBack() {
+    DesktopBench b;
+    QWidget* main = &b.desktop.mainWindow();
+    waitForFrame(main);
+    QVERIFY(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 5000));
+    auto* message = b.control<QPlainTextEdit>("txtMessage");
+    auto* about = main->findChild<QMenu*>(QStringLiteral("mnuAbout"));
+    b.control<QRadioButton>("optE")->click();
+    message->setFocus();
+    typeAtTheWindow(main, "C581400030D3000C");
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(main->windowHandle(), Qt::Key_A, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([about] { return QApplication::activePopupWidget() == about; }, 5000));
+        QTest::keyClick(main->windowHandle(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        QCOMPARE(QApplication::focusWidget(), message);
+    }
+    typeAtTheWindow(main, "0200028090");
+    QCOMPARE(message->toPlainText(), QStringLiteral("C581400030D3000C0200028090"));
+    QTest::keyClick(main->windowHandle(), Qt::Key_D, Qt::AltModifier);
+    QVERIFY(QTest::qWaitFor([&b] { return b.desktop.outputWindow() != nullptr; }, 5000));
+    QVERIFY2(b.boxes.empty(), b.boxes.empty() ? "" : qPrintable(b.boxes.front().text));
+    const auto* screen = b.desktop.outputWindow()->findChild<QPlainTextEdit*>(QStringLiteral("txtScreen"));
+    QVERIFY(screen->toPlainText().contains(QStringLiteral("INPUT MESSAGE:  C581400030D3000C0200028090")));
 }
 
 QTEST_MAIN(WindowManagerTest)
