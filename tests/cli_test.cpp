@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -157,10 +158,11 @@ std::string readToEnd(int fd) {
 }
 
 // Starts the built velmora-cli with the arguments, its stdout as `how` says (a file:
-// `stdoutFile`) and the file size limit given, and waits for it: its exit status,
-// stdout and stderr.
+// `stdoutFile`), the file size limit given and, when `zeroWrites` names a file, every
+// write to that file taking nothing; and waits for it: its exit status, stdout and
+// stderr. A run that has not ended after 30 seconds is ended, and did not exit of itself.
 Ran startCli(const std::vector<std::string>& args, Stdout how, rlim_t fileSizeLimit = RLIM_INFINITY,
-             const std::string& stdoutFile = {}) {
+             const std::string& stdoutFile = {}, const std::string& zeroWrites = {}) {
     std::vector<std::string> all{VELMORA_CLI};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -174,6 +176,14 @@ Ran startCli(const std::vector<std::string>& args, Stdout how, rlim_t fileSizeLi
     if (pid == 0) {
         const rlimit limit{fileSizeLimit, fileSizeLimit};
         if (fileSizeLimit != RLIM_INFINITY) ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (!zeroWrites.empty()) {
+            ::setenv("LD_PRELOAD", VELMORA_ZERO_WRITE, 1);
+            ::setenv("VELMORA_ZERO_WRITES", zeroWrites.c_str(), 1);
+            // Under the sanitizers, their runtime is not the first library loaded.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            ::setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
+        }
+        ::alarm(30);
         ::dup2(errPipe[1], STDERR_FILENO);
         switch (how) {
             case Stdout::Read: ::dup2(outPipe[1], STDOUT_FILENO); break;
@@ -268,6 +278,35 @@ TEST(Cli, OutputFilePastTheSizeLimitIsLeftAsItWas) {
     EXPECT_EQ(test::readAll(out), before);
     EXPECT_TRUE(ran.out.starts_with("\r\n INPUT MESSAGE:  C581400030D3000616140129010100\r\n")) << ran.out;
     EXPECT_TRUE(ran.out.ends_with(" END OF OPTIONAL PARAMETERS\r\n")) << ran.out;
+}
+
+// A write that takes nothing (as on some odd file systems) fails as on a full disk
+// instead of being tried forever: to the output file, the run ends with the box and exit
+// 1, the file left as it was found and the whole text on stdout; to stdout, with the
+// reason on stderr and exit 1.
+TEST(Cli, AWriteThatTakesNothingFailsInsteadOfHanging) {
+    test::TempDir dir;
+    const std::string message = "C581400030D3000616140129010100";
+    const std::string before = "BEFORE\r\n";
+    const std::string out = dir.file("out.txt");
+    for (const bool keep : {false, true}) {
+        dir.write("out.txt", before);
+        std::vector<std::string> args{"--lang", "en", "--output", out, message};
+        if (keep) args.insert(args.begin(), "--keep");
+        const Ran ran = startCli(args, Stdout::Read, RLIM_INFINITY, {}, out);
+        EXPECT_EQ(ran.status, 1) << keep;
+        EXPECT_EQ(ran.err, "[Velmora] Невозможно записать файл \"" + out +
+                               "\": No space left on device. Декодированный текст выведен в окно INFO.\n")
+            << keep;
+        EXPECT_EQ(test::readAll(out), keep ? before : "");
+        EXPECT_TRUE(ran.out.starts_with("\r\n INPUT MESSAGE:  " + message + "\r\n")) << ran.out;
+        EXPECT_TRUE(ran.out.ends_with(" END OF OPTIONAL PARAMETERS\r\n")) << ran.out;
+    }
+    const std::string stdoutFile = dir.file("stdout.txt");
+    const Ran ran = startCli({"--lang", "en", message}, Stdout::File, RLIM_INFINITY, stdoutFile, stdoutFile);
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.err, "velmora-cli: No space left on device\n");
+    EXPECT_EQ(test::readAll(stdoutFile), "");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ FileResult readFileBytes(const std::string& path, std::size_t maxBytes, std::str
 bool sameFile(const std::string& a, const std::string& b);
 
 // Writes all of `bytes` where the descriptor stands, going on after a short or an
-// interrupted write: true, or false with the system's reason in errno.
+// interrupted write: true, or false with the system's reason in errno. A write that
+// takes nothing fails as a full disk does (ENOSPC) rather than being tried forever.
 bool writeAll(int fd, std::string_view bytes);
 
 // Makes a write past the process's file size limit fail with its reason ("File too
@@ -46,10 +47,19 @@ void ignoreFileSizeSignal();
 // Once the file cannot be opened or written, it is closed and nothing more goes to it:
 // what the steps put from then on is kept, with what had not been written yet, as the
 // unwritten text. Until the file is closed without fault, nothing written is taken for
-// stored. When a write or the close fails, a file is cut back to the length it had when
-// the run opened it (the earlier text with "Keep data", nothing without it) and all that
-// this run put in it is unwritten text; a pipe or a device cannot take back what it took,
-// so there only the close's fault makes all of it unwritten.
+// stored. When a write or the close fails, the run takes back from a file what it wrote,
+// as far as its bytes still stand at the file's end exactly as it wrote them: it never
+// cuts into or below text that another writer added, nor makes the file longer (after
+// a rotation, say). What it cannot take back (someone wrote after it, the cut is refused,
+// the file cannot be read back to check) stays in the file and is not unwritten text: the
+// unwritten text starts where the file's share of the run ends. A pipe or a device cannot
+// take back what it took: after a failed write the unwritten text starts where its share
+// ends, and only a failed close makes all of it unwritten.
+//
+// The runs appending to one file take turns by its lock (flock) for each write and for a
+// take-back, so that no run's append comes between another's check and its cut. A lock
+// that another program holds is waited for a moment only; then a write goes ahead, and a
+// take-back leaves the file alone.
 //
 // A write into a pipe whose reader has gone fails with its reason instead of ending the
 // program; so does a write past the file size limit, once ignoreFileSizeSignal() is called.
@@ -74,29 +84,54 @@ public:
     std::string_view unwritten() const;
 
 private:
+    // Where a stretch of the run's bytes stands in a file: `size` bytes of the run's
+    // output from `from` on, at `at` in the file, whose end the run left at `end`.
+    // Appended, the stretches follow one another in the run's output, each where one
+    // write landed (`end` is its own end); replaced, one stretch holds the text written
+    // so far, with `end` past the CR LF after it (or past a longer text written before).
+    struct Stretch {
+        long long at = 0;
+        std::size_t from = 0;
+        std::size_t size = 0;
+        long long end = 0;
+    };
+
     FileResult open(const std::string& path, bool append);
     void collect(std::string_view text);
-    FileResult flush();
+    // Writes what is pending; `last` at finish(), where nothing follows before the close.
+    FileResult flush(bool last);
+    // Appends what is pending, noting where each write landed. The lock is let go after
+    // it, or, for the last write, by the close.
+    std::size_t writeAppended(bool last);
     FileResult fail(int err);
-    // Cuts a file back to its length when the run opened it: through the descriptor
-    // while it is open, else opened again by its name (only when that still leads to
-    // the same file). A pipe or a device is left alone.
-    void cutBack() const;
-    // All that was written goes back to the unwritten text.
-    void takeBack();
+    // After a failed write or close: takes the run's bytes back from a file as far as
+    // they still stand at its end as written, and returns how much of the run's output
+    // from its start the file keeps.
+    std::size_t takeBackFromFile(std::string_view output);
+    // The run's output so far: what was written and what is pending.
+    std::string output() const;
+    // The file keeps the first `kept` bytes of the run's output: the rest of it is the
+    // unwritten text.
+    void keepUnwrittenFrom(std::size_t kept);
+    // The file's lock, for a write (which goes ahead without it when it cannot be had)
+    // or for a take-back.
+    bool lock(bool forWrite);
+    void unlock() const;
 
     Closer close_;
     int fd_ = -1;
+    // A file: a second descriptor of the same open file, kept until the close's result
+    // is known, for taking the run's bytes back after a failed close (-1: none).
+    int keep_ = -1;
     bool stream_ = false;     // a pipe or a device: written in order only
-    // A file: its name, identity and length when opened (-1: not opened as a file).
-    std::string path_;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
-    long long startSize_ = -1;
     bool failed_ = false;
     bool append_ = false;
+    bool lockless_ = false;   // the lock could not be had for a write: not tried again
+    bool placesKnown_ = true; // where every appended byte landed is known
     std::string pending_;             // bytes not written yet
     std::vector<std::string> taken_;  // bytes written, until the file is closed without fault
+    std::size_t written_ = 0;         // bytes of the run's output written
+    std::vector<Stretch> stretches_;  // where a file holds them
     std::size_t textSize_ = 0;        // without "Keep data": the size of the last step's text
     bool rewrite_ = false;            // without "Keep data": a step's text did not extend the last
 };
