@@ -80,13 +80,7 @@ TEST(OutputFile, PipeWhoseReaderLeavesIsAWriteFault) {
 // A piece of text that is written as soon as a step puts it (it is longer than 64 KB).
 std::string piece(char c) { return std::string(70000, c); }
 
-// What another program does to the file: appends to it, or empties it.
-void appendTo(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    ::close(fd);
-}
+// What another program does to the file: empties it (a log rotated by copy and truncate).
 void empty(const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 0), 0); }
 
 // The file of the test whose close fails, and what another program does to it while the
@@ -144,7 +138,7 @@ TEST(OutputFile, AFailedRunLeavesAnotherWritersTextAlone) {
     const std::string a = piece('a') + "\r\n";
     const std::string other = "OTHER\r\n";
     test::TempDir dir;
-    const auto otherAppends = [](const std::string& path) { appendTo(path, "OTHER\r\n"); };
+    const auto otherAppends = [](const std::string& path) { test::appendTo(path, "OTHER\r\n"); };
     struct Case {
         std::string name;
         Fault fault;

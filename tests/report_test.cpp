@@ -298,6 +298,56 @@ TEST_F(ReportRun, OutputFileFailingMidWriteIsLeftAsTheRunFoundIt) {
     }
 }
 
+// Another program appends to the output file while a "Keep data" run writes it, and the
+// run then fails: the other program's text survives, what the file took of the run
+// before it stays there, and the window shows the run's text from where the file's share
+// ends, up to the window's 32000-character test; nothing is in both or in neither.
+TEST_F(ReportRun, AFailedRunLeavesAnotherWritersAppendInTheFile) {
+    const auto line = [](std::size_t k) { return "MSG " + std::to_string(k) + " " + std::string(996, 'x'); };
+    const std::string out = dir.file("out.txt");
+    const std::string other = "OTHER PROGRAM\r\n";
+    d.isupDecoder = [&](DECODER& dd, std::string m) {
+        messages.push_back(m);
+        if (messages.size() == 100) test::appendTo(out, other);  // between the run's pieces
+        addLine(dd, line(messages.size()));
+    };
+    std::string report;
+    for (int k = 0; k < 200; ++k) report += "0123456789ABCDEF X ";
+    optOUTPUT_Click(d);
+    b.platform.dialogAnswers.push_back(out);
+    cmdSel_Click(d);
+    const std::string before = "BEFORE\r\n";
+    dir.write("out.txt", before);
+    d.ctl.INFORM.text = "WINDOW BEFORE\r\n";
+    d.ctl.chkKeep = 1;
+    load(report);
+    {
+        // The first piece fits; the second stops part way.
+        test::FileSizeLimit limit(before.size() + other.size() + 100000);
+        cmdAs_Click(d);
+    }
+    // Each step appends its message's text and CR LF; a piece goes out once it holds
+    // 64 KB: messages 1 to `first`, then up to `second`.
+    const auto piece = [&](std::size_t from, std::size_t& last) {
+        std::string text;
+        for (last = from; text.size() < 65536; ++last) text += line(last) + "\r\n\r\n";
+        --last;
+        return text;
+    };
+    std::size_t first = 0, second = 0;
+    const std::string firstPiece = piece(1, first);
+    std::string rest = piece(first + 1, second);
+    rest.resize(rest.size() - 2);
+    ASSERT_LT(first, 100u);
+    const std::string left = test::readAll(out);
+    EXPECT_TRUE(left == before + firstPiece + other) << left.size() << " bytes in the file";
+    EXPECT_TRUE(d.INFORM().text == "WINDOW BEFORE\r\n" + rest) << d.INFORM().text.size() << " bytes in the window";
+    ASSERT_EQ(b.platform.boxes.size(), 2u);
+    EXPECT_NE(b.platform.boxes[0].prompt.find("File too large"), std::string::npos);
+    EXPECT_EQ(b.platform.boxes[1].prompt, " Размер данных не должен превышать 34 КБ");
+    EXPECT_EQ(messages.size(), second + 1);
+}
+
 // A named pipe that a process reads gets the text in order, as a file would hold it.
 TEST_F(ReportRun, OutputToAPipeThatIsReadGetsTheText) {
     const std::string pipe = dir.file("pipe.txt");

@@ -46,6 +46,11 @@ private:
     std::filesystem::path path_;
 };
 
+// What another program does to a file: appends to it.
+inline void appendTo(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::app) << text;
+}
+
 inline std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
