@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include <sys/types.h>
 
 namespace velmora {
 
