@@ -193,7 +193,7 @@ OutputFile::OutputFile(Closer closer) : close_(closer != nullptr ? closer : ::cl
 
 OutputFile::~OutputFile() {
     if (fd_ >= 0) close_(fd_);
-    if (keep_ >= 0) ::close(keep_);
+    closeKeep();
 }
 
 FileResult OutputFile::open(const std::string& path, bool append) {
@@ -225,17 +225,17 @@ FileResult OutputFile::open(const std::string& path, bool append) {
 
 bool OutputFile::lock(bool forWrite) {
     if (forWrite && lockless_) return false;
-    const int err = lockFile(keep_ >= 0 ? keep_ : fd_);
+    const int err = lockFile(fileFd());
     if (err == 0) return true;
     if (forWrite) lockless_ = true;
     errno = err;
     return false;
 }
 
-void OutputFile::unlock() const { ::flock(keep_ >= 0 ? keep_ : fd_, LOCK_UN); }
+void OutputFile::unlock() const { ::flock(fileFd(), LOCK_UN); }
 
-std::size_t OutputFile::takeBackFromFile(std::string_view output) {
-    const int fd = keep_ >= 0 ? keep_ : fd_;
+std::size_t OutputFile::keptAfterCut(std::string_view output) {
+    const int fd = fileFd();
     if (fd < 0 || !placesKnown_ || stretches_.empty()) return written_;
     // Another run holding the lock is writing this file or taking its text back:
     // what stands at the end now may change under the cut, so the file is left alone.
@@ -265,16 +265,16 @@ std::size_t OutputFile::takeBackFromFile(std::string_view output) {
     return kept;
 }
 
-void OutputFile::keepUnwrittenFrom(std::size_t kept) {
-    std::size_t size = pending_.size();
-    for (const std::string& piece : taken_) size += piece.size();
-    if (kept >= size)
-        pending_.clear();
-    else if (size - kept <= pending_.size())
-        pending_.erase(0, pending_.size() - (size - kept));
-    else
-        pending_ = output().substr(kept);
+void OutputFile::takeBack(std::size_t streamKept) {
+    const std::string all = output();
+    const std::size_t kept = stream_ ? streamKept : keptAfterCut(all);
+    pending_ = all.substr(std::min(kept, all.size()));
     taken_.clear();
+}
+
+void OutputFile::closeKeep() {
+    if (keep_ >= 0) ::close(keep_);
+    keep_ = -1;
 }
 
 FileResult OutputFile::step(const std::string& path, std::string_view text, bool append) {
@@ -325,12 +325,11 @@ FileResult OutputFile::fail(int err) {
     if (fd_ >= 0) {
         // A file gives back what the run can take back of it; what a pipe or a device
         // took is gone and stays taken.
-        keepUnwrittenFrom(stream_ ? written_ : takeBackFromFile(output()));
+        takeBack(written_);
         close_(fd_);  // nothing more goes to this file
     }
-    if (keep_ >= 0) ::close(keep_);
+    closeKeep();
     fd_ = -1;
-    keep_ = -1;
     failed_ = true;
     return failure(err);
 }
@@ -346,10 +345,12 @@ std::size_t OutputFile::writeAppended(bool last) {
             return;
         }
         const long long at = static_cast<long long>(end) - static_cast<long long>(n);
-        if (!stretches_.empty() && stretches_.back().end == at)
-            stretches_.back() = {stretches_.back().at, stretches_.back().from, stretches_.back().size + n, end};
-        else
+        if (!stretches_.empty() && stretches_.back().end == at) {
+            stretches_.back().size += n;
+            stretches_.back().end = end;
+        } else {
             stretches_.push_back({at, written_, n, end});
+        }
         written_ += n;
     });
     const int err = errno;
@@ -407,12 +408,11 @@ FileResult OutputFile::finish() {
             // take back of it (through the second descriptor), and all that a pipe or a
             // device took counts as unwritten.
             failed_ = true;
-            keepUnwrittenFrom(stream_ ? 0 : takeBackFromFile(output()));
+            takeBack(0);
             r = failure(err);
         }
     }
-    if (keep_ >= 0) ::close(keep_);
-    keep_ = -1;
+    closeKeep();
     taken_.clear();
     return r;
 }

@@ -102,19 +102,22 @@ private:
     // it, or, for the last write, by the close.
     std::size_t writeAppended(bool last);
     FileResult fail(int err);
-    // After a failed write or close: takes the run's bytes back from a file as far as
-    // they still stand at its end as written, and returns how much of the run's output
-    // from its start the file keeps.
-    std::size_t takeBackFromFile(std::string_view output);
+    // After a failed write or close: the file keeps what it keeps of the run's output,
+    // and the rest becomes the unwritten text. A pipe or a device keeps `streamKept`
+    // bytes; a file gives back its share as far as keptAfterCut() can take it.
+    void takeBack(std::size_t streamKept);
+    // Takes the run's bytes back from a file as far as they still stand at its end as
+    // written, and returns how much of the run's output from its start the file keeps.
+    std::size_t keptAfterCut(std::string_view output);
     // The run's output so far: what was written and what is pending.
     std::string output() const;
-    // The file keeps the first `kept` bytes of the run's output: the rest of it is the
-    // unwritten text.
-    void keepUnwrittenFrom(std::size_t kept);
     // The file's lock, for a write (which goes ahead without it when it cannot be had)
     // or for a take-back.
     bool lock(bool forWrite);
     void unlock() const;
+    // The descriptor of the open file that outlives the close (or the only one).
+    int fileFd() const { return keep_ >= 0 ? keep_ : fd_; }
+    void closeKeep();
 
     Closer close_;
     int fd_ = -1;

@@ -72,14 +72,20 @@ void verifyClearOfTheMainWindow(const QWidget* window, const QWidget* main) {
     QVERIFY(window->screen()->availableGeometry().contains(frame));
 }
 
-// Starts the program with "C5" typed as the message, each message decoded as one
-// line, once the window manager has framed the main window and made it active.
-QWidget* startWithAMessage(DesktopBench& b) {
-    b.decodeAsLines();
+// The main window, once the window manager has framed it and made it active.
+QWidget* activeMainWindow(DesktopBench& b) {
     QWidget* main = &b.desktop.mainWindow();
     waitForFrame(main);
     if (!QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 5000))
         QTest::qFail("the main window is not active", __FILE__, __LINE__);
+    return main;
+}
+
+// Starts the program with "C5" typed as the message, each message decoded as one
+// line, once the window manager has framed the main window and made it active.
+QWidget* startWithAMessage(DesktopBench& b) {
+    b.decodeAsLines();
+    QWidget* main = activeMainWindow(b);
     QTest::keyClicks(b.control<QPlainTextEdit>("txtMessage"), QStringLiteral("C5"));
     return main;
 }
@@ -508,9 +514,7 @@ void WindowManagerTest::keptOutputShowsWhereThisRunBegins() {
 
 void WindowManagerTest::altWithALetterTypesNothing() {
     DesktopBench b;
-    QWidget* main = &b.desktop.mainWindow();
-    waitForFrame(main);
-    QVERIFY(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 5000));
+    QWidget* main = activeMainWindow(b);
     auto* message = b.control<QPlainTextEdit>("txtMessage");
     QTest::keyClicks(message, QStringLiteral("C5"));
 
@@ -550,9 +554,7 @@ void WindowManagerTest::altWithALetterTypesNothing() {
 // item selected, so that Enter opens the help window.
 void WindowManagerTest::aboutMenuByKeyboard() {
     DesktopBench b;
-    QWidget* main = &b.desktop.mainWindow();
-    waitForFrame(main);
-    QVERIFY(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 5000));
+    QWidget* main = activeMainWindow(b);
     auto* about = main->findChild<QMenu*>(QStringLiteral("mnuAbout"));
     QTest::keyClick(b.control<QPlainTextEdit>("txtMessage"), Qt::Key_A, Qt::AltModifier);
     QVERIFY(QTest::qWaitFor([about] { return QApplication::activePopupWidget() == about; }, 5000));
@@ -574,9 +576,7 @@ void typeAtTheWindow(QWidget* main, const char* keys) {
 // (the menu bar kept them, so that the message was decoded cut short).
 void WindowManagerTest::escapeClosesTheAboutMenuAndGivesTheKeyboardBack() {
     DesktopBench b;
-    QWidget* main = &b.desktop.mainWindow();
-    waitForFrame(main);
-    QVERIFY(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 5000));
+    QWidget* main = activeMainWindow(b);
     auto* message = b.control<QPlainTextEdit>("txtMessage");
     auto* about = main->findChild<QMenu*>(QStringLiteral("mnuAbout"));
     b.control<QRadioButton>("optE")->click();
