@@ -157,12 +157,29 @@ std::string readToEnd(int fd) {
     return text;
 }
 
+// A library loaded into velmora-cli (tests/preload), with the environment it reads.
+struct Preload {
+    const char* library = nullptr;
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+
+// Every write to the file takes nothing.
+Preload zeroWrites(const std::string& file) { return {VELMORA_ZERO_WRITE, {{"VELMORA_ZERO_WRITES", file}}}; }
+
+// The arguments as one shell command, each quoted.
+std::string shellCommand(const std::vector<std::string>& args) {
+    std::string command;
+    for (const std::string& a : args) command += " '" + a + "'";
+    return command;
+}
+
 // Starts the built velmora-cli with the arguments, its stdout as `how` says (a file:
-// `stdoutFile`), the file size limit given and, when `zeroWrites` names a file, every
-// write to that file taking nothing; and waits for it: its exit status, stdout and
-// stderr. A run that has not ended after 30 seconds is ended, and did not exit of itself.
+// `stdoutFile`), the file size limit given (a soft limit: a program it starts may raise
+// it) and the library given loaded into it; and waits for it: its exit status, stdout
+// and stderr. A run that has not ended after 30 seconds is ended, and did not exit of
+// itself.
 Ran startCli(const std::vector<std::string>& args, Stdout how, rlim_t fileSizeLimit = RLIM_INFINITY,
-             const std::string& stdoutFile = {}, const std::string& zeroWrites = {}) {
+             const std::string& stdoutFile = {}, const Preload& preload = {}) {
     std::vector<std::string> all{VELMORA_CLI};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -174,11 +191,13 @@ Ran startCli(const std::vector<std::string>& args, Stdout how, rlim_t fileSizeLi
     if (how != Stdout::Read) ::close(outPipe[0]);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = fileSizeLimit;
         if (fileSizeLimit != RLIM_INFINITY) ::setrlimit(RLIMIT_FSIZE, &limit);
-        if (!zeroWrites.empty()) {
-            ::setenv("LD_PRELOAD", VELMORA_ZERO_WRITE, 1);
-            ::setenv("VELMORA_ZERO_WRITES", zeroWrites.c_str(), 1);
+        if (preload.library != nullptr) {
+            ::setenv("LD_PRELOAD", preload.library, 1);
+            for (const auto& [name, value] : preload.environment) ::setenv(name.c_str(), value.c_str(), 1);
             // Under the sanitizers, their runtime is not the first library loaded.
             const char* asan = std::getenv("ASAN_OPTIONS");
             ::setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
@@ -293,7 +312,7 @@ TEST(Cli, AWriteThatTakesNothingFailsInsteadOfHanging) {
         dir.write("out.txt", before);
         std::vector<std::string> args{"--lang", "en", "--output", out, message};
         if (keep) args.insert(args.begin(), "--keep");
-        const Ran ran = startCli(args, Stdout::Read, RLIM_INFINITY, {}, out);
+        const Ran ran = startCli(args, Stdout::Read, RLIM_INFINITY, {}, zeroWrites(out));
         EXPECT_EQ(ran.status, 1) << keep;
         EXPECT_EQ(ran.err, "[Velmora] Невозможно записать файл \"" + out +
                                "\": No space left on device. Декодированный текст выведен в окно INFO.\n")
@@ -303,10 +322,46 @@ TEST(Cli, AWriteThatTakesNothingFailsInsteadOfHanging) {
         EXPECT_TRUE(ran.out.ends_with(" END OF OPTIONAL PARAMETERS\r\n")) << ran.out;
     }
     const std::string stdoutFile = dir.file("stdout.txt");
-    const Ran ran = startCli({"--lang", "en", message}, Stdout::File, RLIM_INFINITY, stdoutFile, stdoutFile);
+    const Ran ran = startCli({"--lang", "en", message}, Stdout::File, RLIM_INFINITY, stdoutFile, zeroWrites(stdoutFile));
     EXPECT_EQ(ran.status, 1);
     EXPECT_EQ(ran.err, "velmora-cli: No space left on device\n");
     EXPECT_EQ(test::readAll(stdoutFile), "");
+}
+
+// A Keep-data run whose write fails keeps the file's lock until it has taken its bytes
+// back: another run, waiting for the lock and taking it the moment it is let go after
+// the failed write, appends after the cut. The file then holds its earlier text and the
+// other run's text, with no torn piece between them, and the failed run's text is whole
+// on stdout, from its start.
+TEST(Cli, AnotherRunAppendsOnlyAfterAFailedRunsTakeBack) {
+    test::TempDir dir;
+    std::string many;
+    while (many.size() < 60000) many += sampleReport();
+    const std::string report = dir.write("rrn.txt", many);
+    const std::string log = dir.file("log.txt");
+    const std::vector<std::string> failing{"--lang", "en", "--keep", "--output", log, "--report", report};
+    const std::vector<std::string> other{VELMORA_CLI, "--lang", "en", "--keep", "--output", log, "C581400030D3000616140129010100"};
+    // What each run appends to an empty file on its own.
+    const auto alone = [&](const std::vector<std::string>& args) {
+        dir.write("log.txt", "");
+        EXPECT_EQ(startCli(args, Stdout::DevNull).status, 0);
+        return test::readAll(log);
+    };
+    const std::string failingText = alone(failing);
+    const std::string otherText = alone({other.begin() + 1, other.end()});
+    ASSERT_GT(failingText.size(), std::size_t{65536}) << "the failing write is not the last";
+    const std::string before = "BEFORE\r\n";
+    dir.write("log.txt", before);
+    const Preload otherAtUnlock{VELMORA_RUN_AT_UNLOCK,
+                                {{"VELMORA_UNLOCK_FILE", log}, {"VELMORA_UNLOCK_RUN", shellCommand(other)}}};
+    const Ran ran = startCli(failing, Stdout::Read, before.size() + 1000, {}, otherAtUnlock);
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_TRUE(ran.err.starts_with("[Velmora] Невозможно записать файл \"" + log + "\": File too large.")) << ran.err;
+    const std::string file = test::readAll(log);
+    EXPECT_TRUE(file == before + otherText) << file.size() << " bytes in the file";
+    // At least the piece whose write failed, from the run's first byte.
+    EXPECT_GE(ran.out.size() + 2, std::size_t{65536}) << ran.out.size() << " bytes on stdout";
+    EXPECT_TRUE(failingText.starts_with(ran.out)) << ran.out.size() << " bytes on stdout";
 }
 
 }  // namespace

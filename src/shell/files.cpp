@@ -237,9 +237,10 @@ void OutputFile::unlock() const { ::flock(fileFd(), LOCK_UN); }
 std::size_t OutputFile::keptAfterCut(std::string_view output) {
     const int fd = fileFd();
     if (fd < 0 || !placesKnown_ || stretches_.empty()) return written_;
-    // Another run holding the lock is writing this file or taking its text back:
-    // what stands at the end now may change under the cut, so the file is left alone.
-    const bool locked = lock(false);
+    // The lock, still held since a failed write or taken now. Another run holding it is
+    // writing this file or taking its text back: what stands at the end now may change
+    // under the cut, so the file is left alone.
+    const bool locked = locked_ || lock(false);
     if (!locked && errno == EWOULDBLOCK) return written_;
     std::size_t kept = written_;
     // Read back through the open file itself, whatever its name leads to now.
@@ -262,6 +263,7 @@ std::size_t OutputFile::keptAfterCut(std::string_view output) {
     }
     if (reader >= 0) ::close(reader);
     if (locked) unlock();
+    locked_ = false;
     return kept;
 }
 
@@ -275,6 +277,7 @@ void OutputFile::takeBack(std::size_t streamKept) {
 void OutputFile::closeKeep() {
     if (keep_ >= 0) ::close(keep_);
     keep_ = -1;
+    locked_ = false;  // the lock went with the open file
 }
 
 FileResult OutputFile::step(const std::string& path, std::string_view text, bool append) {
@@ -354,7 +357,10 @@ std::size_t OutputFile::writeAppended(bool last) {
         written_ += n;
     });
     const int err = errno;
-    if (locked && !last) unlock();
+    // A write that fails keeps the lock through the take-back that follows, so that no
+    // other run appends between the two; the last write keeps it until the close.
+    locked_ = locked && (last || done < pending_.size());
+    if (locked && !locked_) unlock();
     errno = err;
     return done;
 }

@@ -48,14 +48,17 @@ void ignoreFileSizeSignal();
 // stored. When a write or the close fails, the run takes back from a file what it wrote,
 // as far as its bytes still stand at the file's end exactly as it wrote them: it never
 // cuts into or below text that another writer added, nor makes the file longer (after
-// a rotation, say). What it cannot take back (someone wrote after it, the cut is refused,
-// the file cannot be read back to check) stays in the file and is not unwritten text: the
-// unwritten text starts where the file's share of the run ends. A pipe or a device cannot
-// take back what it took: after a failed write the unwritten text starts where its share
-// ends, and only a failed close makes all of it unwritten.
+// a rotation, say), unless a writer that does not take the lock changes the file in the
+// instant between the check and the cut. What it cannot take back (someone wrote after
+// it, the cut is refused, the file cannot be read back to check) stays in the file and is
+// not unwritten text: the unwritten text starts where the file's share of the run ends.
+// A pipe or a device cannot take back what it took: after a failed write the unwritten
+// text starts where its share ends, and only a failed close makes all of it unwritten.
 //
 // The runs appending to one file take turns by its lock (flock) for each write and for a
-// take-back, so that no run's append comes between another's check and its cut. A lock
+// take-back, so that no run's append comes between another's check and its cut. A run
+// whose write fails keeps the lock from that write through its take-back (or, with none,
+// until the close), so that no other run appends after its torn piece either. A lock
 // that another program holds is waited for a moment only; then a write goes ahead, and a
 // take-back leaves the file alone.
 //
@@ -99,7 +102,7 @@ private:
     // Writes what is pending; `last` at finish(), where nothing follows before the close.
     FileResult flush(bool last);
     // Appends what is pending, noting where each write landed. The lock is let go after
-    // it, or, for the last write, by the close.
+    // it; after the last write, by the close; after a write that fails, by the take-back.
     std::size_t writeAppended(bool last);
     FileResult fail(int err);
     // After a failed write or close: the file keeps what it keeps of the run's output,
@@ -128,6 +131,7 @@ private:
     bool failed_ = false;
     bool append_ = false;
     bool lockless_ = false;   // the lock could not be had for a write: not tried again
+    bool locked_ = false;     // the run holds the lock past its write (the last, or a failed one)
     bool placesKnown_ = true; // where every appended byte landed is known
     std::string pending_;             // bytes not written yet
     std::vector<std::string> taken_;  // bytes written, until the file is closed without fault

@@ -1,26 +1,16 @@
 // Loaded into a program under test (LD_PRELOAD): every write to the file named by
 // VELMORA_ZERO_WRITES takes nothing and returns 0, as a write on some odd file systems
 // does. Writes to anything else go through.
-#include <cstdlib>
-
-#include <dlfcn.h>
-#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include "interpose.h"
+
 namespace {
 
-bool takesNothing(int fd) {
-    const char* path = std::getenv("VELMORA_ZERO_WRITES");
-    struct stat named {}, written {};
-    return path != nullptr && ::stat(path, &named) == 0 && ::fstat(fd, &written) == 0 &&
-           named.st_dev == written.st_dev && named.st_ino == written.st_ino;
-}
+using velmora::preload::next;
 
-template <class F>
-F next(const char* name) {
-    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
-}
+bool takesNothing(int fd) { return velmora::preload::isNamedFile(fd, "VELMORA_ZERO_WRITES"); }
 
 }  // namespace
 
