@@ -166,9 +166,9 @@ struct Preload {
 // Every write to the file takes nothing.
 Preload zeroWrites(const std::string& file) { return {VELMORA_ZERO_WRITE, {{"VELMORA_ZERO_WRITES", file}}}; }
 
-// The arguments as one shell command, each quoted.
-std::string shellCommand(const std::vector<std::string>& args) {
-    std::string command;
+// A shell command that starts the built velmora-cli with the arguments, each quoted.
+std::string cliCommand(const std::vector<std::string>& args) {
+    std::string command = std::string("'") + VELMORA_CLI + "'";
     for (const std::string& a : args) command += " '" + a + "'";
     return command;
 }
@@ -340,7 +340,7 @@ TEST(Cli, AnotherRunAppendsOnlyAfterAFailedRunsTakeBack) {
     const std::string report = dir.write("rrn.txt", many);
     const std::string log = dir.file("log.txt");
     const std::vector<std::string> failing{"--lang", "en", "--keep", "--output", log, "--report", report};
-    const std::vector<std::string> other{VELMORA_CLI, "--lang", "en", "--keep", "--output", log, "C581400030D3000616140129010100"};
+    const std::vector<std::string> other{"--lang", "en", "--keep", "--output", log, "C581400030D3000616140129010100"};
     // What each run appends to an empty file on its own.
     const auto alone = [&](const std::vector<std::string>& args) {
         dir.write("log.txt", "");
@@ -348,12 +348,12 @@ TEST(Cli, AnotherRunAppendsOnlyAfterAFailedRunsTakeBack) {
         return test::readAll(log);
     };
     const std::string failingText = alone(failing);
-    const std::string otherText = alone({other.begin() + 1, other.end()});
+    const std::string otherText = alone(other);
     ASSERT_GT(failingText.size(), std::size_t{65536}) << "the failing write is not the last";
     const std::string before = "BEFORE\r\n";
     dir.write("log.txt", before);
     const Preload otherAtUnlock{VELMORA_RUN_AT_UNLOCK,
-                                {{"VELMORA_UNLOCK_FILE", log}, {"VELMORA_UNLOCK_RUN", shellCommand(other)}}};
+                                {{"VELMORA_UNLOCK_FILE", log}, {"VELMORA_UNLOCK_RUN", cliCommand(other)}}};
     const Ran ran = startCli(failing, Stdout::Read, before.size() + 1000, {}, otherAtUnlock);
     EXPECT_EQ(ran.status, 1);
     EXPECT_TRUE(ran.err.starts_with("[Velmora] Невозможно записать файл \"" + log + "\": File too large.")) << ran.err;

@@ -232,7 +232,10 @@ bool OutputFile::lock(bool forWrite) {
     return false;
 }
 
-void OutputFile::unlock() const { ::flock(fileFd(), LOCK_UN); }
+void OutputFile::unlock() {
+    ::flock(fileFd(), LOCK_UN);
+    locked_ = false;
+}
 
 std::size_t OutputFile::keptAfterCut(std::string_view output) {
     const int fd = fileFd();
@@ -263,7 +266,6 @@ std::size_t OutputFile::keptAfterCut(std::string_view output) {
     }
     if (reader >= 0) ::close(reader);
     if (locked) unlock();
-    locked_ = false;
     return kept;
 }
 

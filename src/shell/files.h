@@ -117,7 +117,7 @@ private:
     // The file's lock, for a write (which goes ahead without it when it cannot be had)
     // or for a take-back.
     bool lock(bool forWrite);
-    void unlock() const;
+    void unlock();
     // The descriptor of the open file that outlives the close (or the only one).
     int fileFd() const { return keep_ >= 0 ? keep_ : fd_; }
     void closeKeep();

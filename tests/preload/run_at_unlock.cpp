@@ -1,9 +1,9 @@
 // Loaded into a program under test (LD_PRELOAD): once a write to the file named by
-// VELMORA_UNLOCK_FILE has failed, the first time the program lets that file's lock go
-// (flock LOCK_UN), the shell command VELMORA_UNLOCK_RUN is run and waited for before the
-// program goes on. It stands for another run that was waiting for the lock and takes it
-// the moment it is free. The command runs without this library and without the
-// program's file size limit.
+// VELMORA_UNLOCK_FILE has failed (a writev, as appends are made), the first time the
+// program lets that file's lock go (flock LOCK_UN), the shell command VELMORA_UNLOCK_RUN
+// is run and waited for before the program goes on. It stands for another run that was
+// waiting for the lock and takes it the moment it is free. The command runs without this
+// library and without the program's file size limit.
 #include <cerrno>
 #include <cstdlib>
 
@@ -54,11 +54,6 @@ void runTheOther() {
 }  // namespace
 
 extern "C" {
-
-ssize_t write(int fd, const void* bytes, size_t size) {
-    static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
-    return noted(fd, real(fd, bytes, size));
-}
 
 ssize_t writev(int fd, const iovec* pieces, int count) {
     static const auto real = next<ssize_t (*)(int, const iovec*, int)>("writev");
