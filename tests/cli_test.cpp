@@ -75,6 +75,11 @@ TEST(Cli, ReportAndOutputFile) {
     EXPECT_EQ(out, "");
     EXPECT_TRUE(std::filesystem::exists(output));
     EXPECT_EQ(cli({"--type", "dss1", "--lang", "en", "--keep", "--report", report}, out, err), 0);
+    // The name is written as given: a bare name gets no suffix.
+    const std::string bare = dir.file("decoded");
+    EXPECT_EQ(cli({"--output", bare, "C5"}, out, err), 0);
+    EXPECT_TRUE(std::filesystem::exists(bare));
+    EXPECT_FALSE(std::filesystem::exists(bare + ".txt"));
 }
 
 // Exit 0 only when the run showed no box: a notice (a report too big, no report chosen,
@@ -137,10 +142,11 @@ TEST(Cli, OutputToAPipeWithoutReaderDoesNotWait) {
 }
 
 // What velmora-cli's stdout is when a test starts it.
-enum class Stdout { Read, File, DevNull, Full, Closed, PipeWithoutReader };
+enum class Stdout { Read, File, DevNull, Full, Closed, PipeWithoutReader, PipeWithoutReaderBySigpipe };
 
 struct Ran {
     int status = -1;  // the exit status, or -1 when it did not exit of itself
+    int signal = 0;   // the signal that ended it, if one did
     std::string out;  // with Stdout::Read
     std::string err;
 };
@@ -217,6 +223,11 @@ Ran startCli(const std::vector<std::string>& args, Stdout how, rlim_t fileSizeLi
                 ::signal(SIGPIPE, SIG_IGN);
                 ::dup2(outPipe[1], STDOUT_FILENO);
                 break;
+            case Stdout::PipeWithoutReaderBySigpipe:
+                // As a shell leaves it by default: the write raises SIGPIPE, which ends it.
+                ::signal(SIGPIPE, SIG_DFL);
+                ::dup2(outPipe[1], STDOUT_FILENO);
+                break;
         }
         ::close(errPipe[0]);
         ::close(errPipe[1]);
@@ -235,12 +246,13 @@ Ran startCli(const std::vector<std::string>& args, Stdout how, rlim_t fileSizeLi
     while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
     }
     if (WIFEXITED(wstatus)) ran.status = WEXITSTATUS(wstatus);
+    if (WIFSIGNALED(wstatus)) ran.signal = WTERMSIG(wstatus);
     return ran;
 }
 
-// A stdout that cannot take the text (a full disk, closed, a reader that has gone) is
-// a fault like any other: the system's reason on stderr after the boxes, and exit 1
-// (2 stays for bad usage). Nothing to write, nothing to fail.
+// A stdout that cannot take the text (a full disk, closed, a reader that has gone while
+// SIGPIPE is ignored) is a fault like any other: the system's reason on stderr after the
+// boxes, and exit 1 (2 stays for bad usage). Nothing to write, nothing to fail.
 TEST(Cli, StdoutThatCannotBeWrittenExitsOne) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     test::TempDir dir;
@@ -277,6 +289,12 @@ TEST(Cli, StdoutThatCannotBeWrittenExitsOne) {
     const Ran bad = startCli({"--bogus"}, Stdout::Full);
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.ends_with(kUsage)) << bad.err;
+    // SIGPIPE left as it is by default ends it at the write, as it ends other tools:
+    // stderr, written after stdout, gets nothing.
+    const Ran ended = startCli(decode, Stdout::PipeWithoutReaderBySigpipe);
+    EXPECT_EQ(ended.signal, SIGPIPE);
+    EXPECT_EQ(ended.status, -1);
+    EXPECT_EQ(ended.err, "");
     // A stdout that is a file past the file size limit: a fault named like the others.
     const Ran limited = startCli(decode, Stdout::File, 100, dir.file("stdout.txt"));
     EXPECT_EQ(limited.status, 1);

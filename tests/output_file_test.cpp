@@ -241,19 +241,22 @@ TEST(OutputFile, ARefusedCutLeavesTheRestUnwritten) {
 
 // Another program holds the file's lock all along: the run's write goes ahead after a
 // moment, and the failed run, which cannot know what stands at the end, leaves the file
-// as it is, its text once between the file and the unwritten text.
+// as it is, torn piece and all, its text once between the file and the unwritten text.
+// So does a run that replaces the file, whose take-back alone asks for the lock.
 TEST(OutputFile, ALockHeldElsewhereDelaysButDoesNotStopTheRun) {
     test::TempDir dir;
     const std::string path = dir.write("log.txt", "BEFORE\r\n");
     const int holder = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    {
+    for (const bool append : {true, false}) {
+        SCOPED_TRACE(append ? "appended" : "replaced");
+        dir.write("log.txt", "BEFORE\r\n");
         OutputFile file;
         test::FileSizeLimit limit(8 + 1000);
-        EXPECT_FALSE(file.step(path, piece('a'), true).ok);
-        EXPECT_EQ(test::readAll(path), "BEFORE\r\n" + std::string(1000, 'a'));
-        EXPECT_EQ(file.unwritten(), std::string(69000, 'a'));
+        EXPECT_FALSE(file.step(path, piece('a'), append).ok);
+        EXPECT_EQ(test::readAll(path), append ? "BEFORE\r\n" + std::string(1000, 'a') : std::string(1008, 'a'));
+        EXPECT_EQ(file.unwritten(), std::string(append ? 69000 : 68992, 'a'));
     }
     ::close(holder);
 }
