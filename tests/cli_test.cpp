@@ -219,13 +219,10 @@ Ran startCli(const std::vector<std::string>& args, Stdout how, rlim_t fileSizeLi
             case Stdout::Full: ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
             case Stdout::Closed: ::close(STDOUT_FILENO); break;
             case Stdout::PipeWithoutReader:
-                // As a shell with SIGPIPE ignored leaves it: the write fails, nothing kills.
-                ::signal(SIGPIPE, SIG_IGN);
-                ::dup2(outPipe[1], STDOUT_FILENO);
-                break;
             case Stdout::PipeWithoutReaderBySigpipe:
-                // As a shell leaves it by default: the write raises SIGPIPE, which ends it.
-                ::signal(SIGPIPE, SIG_DFL);
+                // With SIGPIPE ignored, as a shell may leave it, the write fails and nothing
+                // kills; by default the write raises SIGPIPE, which ends the program.
+                ::signal(SIGPIPE, how == Stdout::PipeWithoutReader ? SIG_IGN : SIG_DFL);
                 ::dup2(outPipe[1], STDOUT_FILENO);
                 break;
         }
